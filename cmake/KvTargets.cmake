@@ -1,0 +1,30 @@
+# Helpers that keep every subsystem's CMakeLists short and alike.
+
+# kv_add_library(NAME SOURCES ... [LIBS ...]): a static library of one subsystem.
+function(kv_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# kv_add_test(NAME SOURCES ... [LIBS ...]): a GoogleTest program registered with CTest. It links
+# the shared test main, which gives every test program a temporary HOME, the offscreen Qt platform
+# and OpenAL's null device, so no test ever touches the real user's files.
+function(kv_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} GTest::gtest)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ALSOFT_DRIVERS=null"
+               LABELS unit)
+endfunction()
+
+# kv_add_e2e_test(NAME COMMAND ...): runs a real program under a virtual X server.
+function(kv_add_e2e_test name)
+  cmake_parse_arguments(ARG "" "" "COMMAND" ${ARGN})
+  add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${ARG_COMMAND})
+  set_tests_properties(${name} PROPERTIES LABELS e2e ENVIRONMENT "ALSOFT_DRIVERS=null")
+endfunction()

@@ -1,0 +1,23 @@
+// A message responder that records every box and answers from a queue.
+#include "MessageRecorder.h"
+
+MessageRecorder::MessageRecorder()
+{
+    setMessageResponder([this](const Message &message) { return respond(message); });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    setMessageResponder({});
+}
+
+MessageAnswer MessageRecorder::respond(const Message &message)
+{
+    m_messages.append(message);
+    MessageAnswer answer = MessageAnswer::Ok;
+    if (message.buttons == MessageButtons::YesNo)
+        answer = m_answers.isEmpty() ? message.defaultAnswer : m_answers.takeFirst();
+    if (onShown)
+        onShown(message, answer);
+    return answer;
+}

@@ -1,0 +1,180 @@
+// The registry store on QSettings files.
+#include "RegistryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <memory>
+
+namespace {
+
+QString userLocation;
+QString machineLocation;
+bool locationsApplied = false;
+
+QString defaultMachineLocation()
+{
+    const QString fromEnvironment = qEnvironmentVariable("KV_SYSTEM_REGISTRY_DIR");
+    return fromEnvironment.isEmpty() ? QStringLiteral("/etc/xdg") : fromEnvironment;
+}
+
+void applyLocations()
+{
+    if (locationsApplied)
+        return;
+    if (userLocation.isEmpty())
+        userLocation = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (machineLocation.isEmpty())
+        machineLocation = defaultMachineLocation();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userLocation);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, machineLocation);
+    locationsApplied = true;
+}
+
+// Where a key lives: the QSettings file and the group inside it.
+struct KeyPlace {
+    std::unique_ptr<QSettings> settings;
+    QString group;
+};
+
+KeyPlace placeOf(RegistryRoot root, const QString &keyPath)
+{
+    applyLocations();
+    const QStringList names = keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    const auto scope = root == RegistryRoot::CurrentUser ? QSettings::UserScope : QSettings::SystemScope;
+    if (names.size() >= 3 && names[0].compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0) {
+        return {std::make_unique<QSettings>(QSettings::NativeFormat, scope, names[1], names[2]),
+                names.mid(3).join(QLatin1Char('/'))};
+    }
+    const QString file = registryLocation(root) + QStringLiteral("/registry/") + registryRootName(root)
+                         + QStringLiteral(".conf");
+    return {std::make_unique<QSettings>(file, QSettings::NativeFormat), names.join(QLatin1Char('/'))};
+}
+
+// QSettings refuses to write over a file it cannot parse (it notices only when it syncs), which
+// would lock the user out for good: the file is kept beside as "<name>.unreadable" instead.
+bool setAsideUnreadableFile(QSettings &settings)
+{
+    if (settings.status() != QSettings::FormatError)
+        return false;
+    const QString file = settings.fileName();
+    const QString keptAs = file + QStringLiteral(".unreadable");
+    QFile::remove(keptAs);
+    return QFile::rename(file, keptAs);
+}
+
+bool storeWritable(QSettings &settings)
+{
+    QDir().mkpath(QFileInfo(settings.fileName()).absolutePath());
+    return settings.isWritable();
+}
+
+// An empty value name stands for the key's default value.
+QString valueKey(const QString &name)
+{
+    return name.isEmpty() ? QStringLiteral("Default") : name;
+}
+
+} // namespace
+
+std::optional<RegistryRoot> registryRootFromName(const QString &name)
+{
+    if (name.compare(QLatin1String("HKEY_CURRENT_USER"), Qt::CaseInsensitive) == 0)
+        return RegistryRoot::CurrentUser;
+    if (name.compare(QLatin1String("HKEY_LOCAL_MACHINE"), Qt::CaseInsensitive) == 0)
+        return RegistryRoot::LocalMachine;
+    return std::nullopt;
+}
+
+QString registryRootName(RegistryRoot root)
+{
+    return root == RegistryRoot::CurrentUser ? QStringLiteral("HKEY_CURRENT_USER")
+                                             : QStringLiteral("HKEY_LOCAL_MACHINE");
+}
+
+void setRegistryLocations(const QString &userDir, const QString &machineDir)
+{
+    userLocation = userDir;
+    machineLocation = machineDir;
+    locationsApplied = false;
+    applyLocations();
+}
+
+QString registryLocation(RegistryRoot root)
+{
+    applyLocations();
+    return root == RegistryRoot::CurrentUser ? userLocation : machineLocation;
+}
+
+bool RegistryKey::open(RegistryRoot root, const QString &keyPath, bool create)
+{
+    m_open = false;
+    KeyPlace place = placeOf(root, keyPath);
+    if (create) {
+        if (!storeWritable(*place.settings))
+            return false;
+    } else {
+        place.settings->beginGroup(place.group);
+        if (place.settings->childKeys().isEmpty() && place.settings->childGroups().isEmpty())
+            return false;
+    }
+    m_root = root;
+    m_keyPath = keyPath;
+    m_open = true;
+    return true;
+}
+
+std::optional<QString> RegistryKey::readString(const QString &name) const
+{
+    if (!m_open)
+        return std::nullopt;
+    KeyPlace place = placeOf(m_root, m_keyPath);
+    place.settings->beginGroup(place.group);
+    const QVariant value = place.settings->value(valueKey(name));
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString();
+}
+
+bool RegistryKey::writeString(const QString &name, const QString &value)
+{
+    if (!m_open)
+        return false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        KeyPlace place = placeOf(m_root, m_keyPath);
+        if (!storeWritable(*place.settings))
+            return false;
+        place.settings->beginGroup(place.group);
+        place.settings->setValue(valueKey(name), value);
+        place.settings->endGroup();
+        place.settings->sync();
+        if (place.settings->status() == QSettings::NoError)
+            return true;
+        if (!setAsideUnreadableFile(*place.settings))
+            return false;
+    }
+    return false;
+}
+
+bool RegistryKey::deleteValue(const QString &name)
+{
+    if (!m_open)
+        return false;
+    KeyPlace place = placeOf(m_root, m_keyPath);
+    place.settings->beginGroup(place.group);
+    place.settings->remove(valueKey(name));
+    place.settings->endGroup();
+    place.settings->sync();
+    return place.settings->status() == QSettings::NoError;
+}
+
+QStringList RegistryKey::valueNames() const
+{
+    if (!m_open)
+        return {};
+    KeyPlace place = placeOf(m_root, m_keyPath);
+    place.settings->beginGroup(place.group);
+    return place.settings->childKeys();
+}

@@ -1,0 +1,41 @@
+// The registry store: named string values under keys of two roots, kept where QSettings keeps
+// them ("Software\Maker\Product\..." is QSettings(maker, product) with groups for deeper keys;
+// other keys go to one file per root).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class RegistryRoot { CurrentUser, LocalMachine };
+
+// "HKEY_CURRENT_USER" / "HKEY_LOCAL_MACHINE" (any letter case); other roots are not available here.
+std::optional<RegistryRoot> registryRootFromName(const QString &name);
+QString registryRootName(RegistryRoot root);
+
+// Moves the files of both roots (tests and sandboxes). Empty texts restore the defaults: the user's
+// configuration folder, and /etc/xdg for the machine unless KV_SYSTEM_REGISTRY_DIR names another.
+void setRegistryLocations(const QString &userDir, const QString &machineDir);
+QString registryLocation(RegistryRoot root);
+
+// One open key. Opening, reading and writing never throw; failures are reported by the results.
+class RegistryKey {
+public:
+    // Opens a key given as backslash-separated names ("Software\Maker\Product\Daten"). With
+    // create, the key is made if missing; fails when the root's store cannot be written.
+    // Without create, fails when the key holds no values and no subkeys.
+    bool open(RegistryRoot root, const QString &keyPath, bool create);
+    bool isOpen() const { return m_open; }
+
+    // The value's text, or nothing when the value does not exist.
+    std::optional<QString> readString(const QString &name) const;
+    // Creates or replaces a string value; false when the store could not be written.
+    bool writeString(const QString &name, const QString &value);
+    bool deleteValue(const QString &name);
+    QStringList valueNames() const;
+
+private:
+    RegistryRoot m_root = RegistryRoot::CurrentUser;
+    QString m_keyPath;
+    bool m_open = false;
+};

@@ -1,0 +1,13 @@
+// The shell's "open": documents and addresses go to the desktop's handler, programs are started.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Opens a document, folder or address, or starts a program (an executable file) with the given
+// arguments. Returns false when nothing could be opened or started.
+bool shellOpen(const QString &target, const QString &arguments = {});
+
+// Replaces the real shell (tests); an empty function restores it.
+using ShellHandler = std::function<bool(const QString &target, const QString &arguments)>;
+void setShellHandler(ShellHandler handler);
