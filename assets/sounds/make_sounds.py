@@ -39,12 +39,13 @@ def envelope(i, attack, decay):
 
 
 def note(freq, duration, partials=((1.0, 1.0),), attack=0.005, decay=0.3, vibrato=0.0,
-         glide_to=None, gain=1.0):
+         glide_to=None, gain=1.0, release=0.012):
     """A tone of weighted partials (ratio, amplitude); `glide_to` slides the pitch, `vibrato`
-    is a depth in semitones at 5.5 Hz."""
+    is a depth in semitones at 5.5 Hz; the last `release` seconds fade out so notes end softly."""
     out = []
     phases = [0.0] * len(partials)
     count = samples(duration)
+    fade = max(1, samples(release))
     for i in range(count):
         t = i / RATE
         f = freq if glide_to is None else freq * (glide_to / freq) ** (i / count)
@@ -57,7 +58,7 @@ def note(freq, duration, partials=((1.0, 1.0),), attack=0.005, decay=0.3, vibrat
                 continue
             phases[k] += 2 * math.pi * pf / RATE
             value += amplitude * math.sin(phases[k])
-        out.append(gain * value * envelope(i, attack, decay))
+        out.append(gain * value * envelope(i, attack, decay) * min(1.0, (count - i) / fade))
     return out
 
 
@@ -118,7 +119,7 @@ def write(name, track, peak=0.7):
 
 def push():
     """A soft low thump with a short rush of air: a column slides in."""
-    track = note(110, 0.45, brass(3), attack=0.004, decay=0.12, glide_to=45)
+    track = note(160, 0.45, brass(5), attack=0.004, decay=0.12, glide_to=60)
     return add(track, noise(0.3, decay=0.07, lowpass=700, seed=11, gain=0.6))
 
 
