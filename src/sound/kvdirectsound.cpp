@@ -46,6 +46,7 @@ TKVDirectSound::~TKVDirectSound()
 void TKVDirectSound::InitSound()
 {
     closeDevice();
+    m_latestSlot = 0;
     m_device = alcOpenDevice(nullptr);
     if (!m_device)
         failDevice(QStringLiteral("the default sound device could not be opened (%1)")
