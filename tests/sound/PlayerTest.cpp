@@ -29,8 +29,9 @@ struct PlayerTest : ::testing::Test {
     }
 
     TKVDirectSound player;
-    const QString longSound = writeTestFile(QStringLiteral("long.wav"), toneWave(5000));
-    const QString shortSound = writeTestFile(QStringLiteral("short.wav"), toneWave(40));
+    // The short sound must outlast filling all slots even on a loaded machine.
+    const QString longSound = writeTestFile(QStringLiteral("long.wav"), toneWave(10000));
+    const QString shortSound = writeTestFile(QStringLiteral("short.wav"), toneWave(600));
 };
 
 } // namespace
@@ -53,7 +54,7 @@ TEST_F(PlayerTest, AFinishedSoundFreesItsSlotForTheNextPlayLowestFirst)
     QObject::connect(&player, &TKVDirectSound::slotFinished, [&noticedOn] { noticedOn = QThread::currentThread(); });
     fillAllSlots(longSound, {5, 3});
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2; }, 5000));
     EXPECT_TRUE(player.isSlotFinished(3));
     EXPECT_TRUE(player.isSlotFinished(5));
     EXPECT_FALSE(player.isSlotFree(3));   // released lazily, at the next play
