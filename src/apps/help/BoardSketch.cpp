@@ -1,6 +1,5 @@
 #include "BoardSketch.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>

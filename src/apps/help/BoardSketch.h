@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QRectF>
-#include <QString>
 
 class QPainter;
 
