@@ -1,6 +1,11 @@
 #include "apps/artwork/Artwork.h"
 
+#include "apps/artwork/BonusArt.h"
+#include "apps/artwork/FlagArt.h"
+#include "apps/artwork/LogoArt.h"
 #include "apps/artwork/StoneArt.h"
+#include "apps/artwork/TextureArt.h"
+#include "apps/artwork/TitleArt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +18,15 @@ QVector<Artwork> makeAllArtwork()
     QVector<Artwork> all;
     for (int code = 1; code <= kStoneCodeCount; ++code)
         all.append({QStringLiteral("stones/%1.png").arg(stonePictureName(code)), stonePicture(code), 0});
+    // Small pictures with sharp edges suffer from JPEG artefacts, so the icons are stored at high quality.
+    all.append({QStringLiteral("bonus/imgBonus1.jpg"), drawBonusIcon(1), 97});
+    all.append({QStringLiteral("bonus/imgBonus2.jpg"), drawBonusIcon(2), 97});
+    all.append({QStringLiteral("dialogs/flag_de.png"), drawGermanFlag(), 0});
+    all.append({QStringLiteral("dialogs/flag_us.png"), drawUnitedStatesFlag(), 0});
+    all.append({QStringLiteral("dialogs/splash.png"), drawSplashPicture(), 0});
+    all.append({QStringLiteral("dialogs/about_game.png"), drawAboutGamePicture(), 0});
+    all.append({QStringLiteral("dialogs/logo.png"), drawMakerLogo(), 0});
+    all.append({QStringLiteral("dialogs/texture.jpg"), drawRockTexture(), 92});
     return all;
 }
 
