@@ -34,7 +34,7 @@ void drawNuggetRain(QPainter &painter)
     drawPlate(painter, QColor(34, 40, 66), QColor(12, 14, 26));
     const int columns = 9;
     const double pitch = 10.0;
-    const double left = 5.0;
+    const double left = 5.5;
     const int floorKinds[] = {2, 3, 4, 3, 2, 4, 2, 3, 4};
     for (int i = 0; i < columns; ++i) {
         const double x = left + i * pitch;
@@ -50,12 +50,6 @@ void drawNuggetRain(QPainter &painter)
         painter.drawLine(QPointF(x + 6.5, 1.0), QPointF(x + 6.5, 5.0));
         painter.drawImage(QPointF(x, 1.0), miniStone(1, 9, 9));
     }
-    // A down arrow at the right end points the way.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 214, 70));
-    const double ax = left + columns * pitch + 0.5;
-    painter.drawPath(polygonPath({{ax + 1.0, 3.0}, {ax + 4.0, 3.0}, {ax + 4.0, 9.5}, {ax + 6.5, 9.5},
-                                  {ax + 2.5, 15.5}, {ax - 1.5, 9.5}, {ax + 1.0, 9.5}}));
 }
 
 // Kind 2: a grip for dragging, a red group, a magic arrow, the same group in gold.

@@ -1,11 +1,14 @@
 #include "apps/artwork/ContactSheet.h"
 
 #include "apps/artwork/BoardSample.h"
+#include "apps/artwork/BonusArt.h"
 #include "apps/artwork/Paint.h"
 #include "apps/artwork/StoneArt.h"
+#include "apps/artwork/TextureArt.h"
 
 #include <QFont>
 #include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 
 namespace art {
@@ -82,11 +85,33 @@ QString baseName(const QString &path)
 
 } // namespace
 
+// The board picture with two held bonus icons below the stones and the bonus bar three fifths full.
 QImage makeSampleBoardPicture()
 {
     QImage board = blankImage(1024, 361);
     drawBoardCodes(board, sampleBoard(2016), makeStoneSet());
+    QPainter painter(&board);
+    painter.drawImage(QPoint(29, 330), drawBonusIcon(1));
+    painter.drawImage(QPoint(29 + 105, 330), drawBonusIcon(2));
+    const int w = board.width();
+    const int h = board.height();
+    painter.setPen(QColor(0, 0, 255));
+    painter.setBrush(QColor(0, 0, 255));
+    painter.drawRect(QRect(QPoint(w - 200, h - 30), QPoint(w - 200 + 90, h - 10)));
+    painter.setPen(Qt::white);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(QPoint(w - 200, h - 30), QPoint(w - 50, h - 10)));
     return board;
+}
+
+// The texture repeated three times each way, so a seam at the tile's edges would show.
+QImage tiledTexture()
+{
+    const QImage tile = drawRockTexture();
+    QImage tiled = blankImage(tile.width() * 3, tile.height() * 3);
+    QPainter painter(&tiled);
+    painter.drawTiledPixmap(tiled.rect(), QPixmap::fromImage(tile));
+    return tiled;
 }
 
 QImage makeContactSheet(const QVector<Artwork> &artwork)
@@ -121,6 +146,8 @@ QImage makeContactSheet(const QVector<Artwork> &artwork)
         sheet.place(item.image, baseName(item.path));
         sheet.place(item.image, baseName(item.path) + QStringLiteral(" 4x"), 4);
     }
+    sheet.heading(QStringLiteral("Texture tiled 3 x 3, 2x"));
+    sheet.place(tiledTexture(), QStringLiteral("texture.jpg tiled"), 2);
     return sheet.finish();
 }
 

@@ -42,11 +42,10 @@ QImage drawMakerLogo()
                                   {31.0, 49.0}}));
     drawSparkle(painter, QPointF(35.5, 13.5), 4.0, QColor(255, 255, 240));
 
-    QFont name = artFont(20, true);
-    name.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+    QFont name = artFont(17, true);
     painter.setFont(name);
     painter.setPen(QColor(240, 242, 250));
-    painter.drawText(QRectF(43, 11, 54, 24), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("KERV"));
+    painter.drawText(QRectF(42, 11, 56, 24), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("KERV"));
     painter.setPen(QPen(QColor(214, 168, 52), 1.0));
     painter.drawLine(QPointF(46, 36.5), QPointF(94, 36.5));
     QFont line = artFont(8, true);

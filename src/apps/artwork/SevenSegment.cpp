@@ -41,7 +41,7 @@ void drawSevenSegmentDigits(QPainter &painter, QPointF origin, const QString &di
 {
     const double width = height * 0.55;
     const double thickness = height * 0.14;
-    const QColor unlit = mix(QColor(0, 0, 0), lit, 0.16);
+    const QColor unlit = mix(QColor(0, 0, 0), lit, 0.1);
     painter.save();
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < digits.size(); ++i) {

@@ -9,7 +9,7 @@ class QPainter;
 
 namespace art {
 
-// Draws `digits` (0-9 only) from `origin`, each digit `height` tall; unlit segments glow faintly.
+// Draws `digits` (0-9; a blank shows every segment unlit) from `origin`, each digit `height` tall; unlit segments glow faintly.
 void drawSevenSegmentDigits(QPainter &painter, QPointF origin, const QString &digits, double height,
                             const QColor &lit);
 

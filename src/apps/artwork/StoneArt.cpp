@@ -332,9 +332,13 @@ QString stonePictureName(int code)
     return QString::fromLatin1(kinds[(code - 1) % 4]) + QString::fromLatin1(phases[(code - 1) / 4]);
 }
 
-QImage drawStone(StoneKind kind, StonePhase phase)
+QImage drawStone(StoneKind kind, StonePhase phase, StoneBackground background)
 {
     QImage image = blankImage(kStonePictureSize.width(), kStonePictureSize.height());
+    if (background == StoneBackground::Transparent) {
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(kStoneBlockOrigin);

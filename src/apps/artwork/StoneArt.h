@@ -22,7 +22,10 @@ StoneKind stoneKindOf(int code);
 StonePhase stonePhaseOf(int code);
 QString stonePictureName(int code); // "stGold", "stRot1", ...
 
-QImage drawStone(StoneKind kind, StonePhase phase);
+// The board's pictures stand on black; a stone for a picture with its own background (the splash)
+// is drawn on a transparent one instead.
+enum class StoneBackground { Black, Transparent };
+QImage drawStone(StoneKind kind, StonePhase phase, StoneBackground background = StoneBackground::Black);
 QImage stonePicture(int code);
 QImage stoneBlock(const QImage &picture);
 

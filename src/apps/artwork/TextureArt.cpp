@@ -26,7 +26,7 @@ double rockGrain(int x, int y)
 
 // Distance to the nearest and second nearest of a few scattered points (wrapped around the tile):
 // where the two are almost equal runs a seam between two slabs of rock.
-double seamDistance(int x, int y)
+double seamDistance(double x, double y)
 {
     constexpr int cells = 4;
     constexpr double cellSize = double(kTextureSize) / cells;
@@ -67,12 +67,15 @@ QImage drawRockTexture()
             const double grain = rockGrain(x, y);
             const double tint = tiledValueNoise(x / 32.0, y / 32.0, 4, 57);
             QColor colour = mix(deep, mix(slate, warm, tint), std::clamp((grain - 0.25) * 1.6, 0.0, 1.0));
-            // Seams between slabs: dark in the middle, a faint light lip on one side.
-            const double seam = seamDistance(x, y);
-            if (seam < 1.6)
-                colour = mix(colour, QColor(6, 6, 8), 0.75 * (1.0 - seam / 1.6));
-            else if (seam < 3.0 && seamDistance(x - 1, y - 1) < seam)
-                colour = mix(colour, QColor(110, 110, 118), 0.18);
+            // Seams between slabs, bent by noise so they wander like cracks: dark in the middle,
+            // a faint light lip on one side.
+            const double wx = x + 6.0 * (tiledValueNoise(x / 16.0, y / 16.0, 8, 13) - 0.5);
+            const double wy = y + 6.0 * (tiledValueNoise(x / 16.0, y / 16.0, 8, 14) - 0.5);
+            const double seam = seamDistance(wx, wy);
+            if (seam < 1.3)
+                colour = mix(colour, QColor(8, 8, 10), 0.6 * (1.0 - seam / 1.3));
+            else if (seam < 2.6 && seamDistance(wx - 1.0, wy - 1.0) < seam)
+                colour = mix(colour, QColor(110, 110, 118), 0.12);
             // Rare specks of ore.
             const double fleck = hashNoise(x, y, 77);
             if (fleck > 0.9965)

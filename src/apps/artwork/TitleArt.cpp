@@ -20,13 +20,15 @@ const QColor kTitleOutline(60, 32, 4);
 
 // Columns of stones standing on the floor of a picture; codes are listed from the bottom up, and
 // every stone is drawn before the one above it, which covers its top rows as on the board.
-void drawStonePile(QPainter &painter, QPoint bottomLeft, const std::vector<std::vector<int>> &columns)
+void drawStonePile(QPainter &painter, QPoint bottomLeft, const std::vector<std::vector<int>> &columns,
+                   StoneBackground background)
 {
     const QRect block(kStoneBlockOrigin, kStoneBlockSize);
     for (size_t c = 0; c < columns.size(); ++c) {
         for (size_t r = 0; r < columns[c].size(); ++r) {
             const QPoint at(bottomLeft.x() + int(c) * 30, bottomLeft.y() - kStoneBlockSize.height() - int(r) * 29);
-            painter.drawImage(at, stonePicture(columns[c][r]), block);
+            const int code = columns[c][r];
+            painter.drawImage(at, drawStone(stoneKindOf(code), stonePhaseOf(code), background), block);
         }
     }
 }
@@ -59,6 +61,23 @@ void drawGoldTitle(QPainter &painter, const QString &text, const QFont &font, QP
     metal.setColorAt(1.0, QColor(150, 88, 10));
     painter.setPen(QPen(kTitleOutline, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(metal);
+    painter.drawPath(path);
+    painter.restore();
+}
+
+// Bold text with a dark rim, readable on any stones below it.
+void drawOutlinedText(QPainter &painter, const QString &text, const QFont &font, const QColor &fill,
+                      QPointF centre)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    path.translate(centre - path.boundingRect().center());
+    painter.save();
+    painter.setPen(QPen(QColor(0, 0, 0), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
     painter.drawPath(path);
     painter.restore();
 }
@@ -104,7 +123,8 @@ QImage drawSplashPicture()
     glow.setColorAt(1.0, withAlpha(QColor(255, 190, 60), 0.0));
     painter.fillRect(image.rect(), glow);
 
-    drawStonePile(painter, QPoint(3, 232), {{4, 2, 3}, {2, 3}, {1}, {1, 1}, {3}, {1}, {2, 1}, {4}, {3, 4}, {2, 4, 1}});
+    drawStonePile(painter, QPoint(3, 232), {{4, 2, 3}, {2, 3}, {1}, {1, 1}, {3}, {1}, {2, 1}, {4}, {3, 4}, {2, 4, 1}},
+                  StoneBackground::Transparent);
 
     drawGoldTitle(painter, QStringLiteral("Orelode"), artFont(64, true, true), QPointF(153, 70));
     drawSparkle(painter, QPointF(58, 44), 7.0, QColor(255, 255, 240));
@@ -122,41 +142,43 @@ QImage drawSplashPicture()
 QImage drawAboutGamePicture()
 {
     // The main window in small: the board with a group lit for removal and its points popping up,
-    // a bonus icon and the bar below it, and the counters on their blue bar.
+    // the bonus icons and the bar below it, and the counters on their blue bar.
     QImage image = blankImage(298, 224, QColor(82, 82, 82));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    const QRect board(6, 6, 286, 170);
+    const QRect board(6, 6, 286, 177);
     painter.fillRect(board, Qt::black);
     painter.setClipRect(board);
-    drawStonePile(painter, QPoint(8, 150),
-                  {{3, 2, 4, 3}, {2, 2, 1, 3, 4}, {5, 5, 3}, {4, 5, 5, 2}, {5, 1, 4, 3, 2},
-                   {3, 3, 2}, {1, 4, 2, 3, 4}, {2, 1, 1, 4}, {4, 3, 2, 1, 3}});
-    painter.drawImage(QPoint(12, 152), drawBonusIcon(1));
-    painter.drawImage(QPoint(117, 152), drawBonusIcon(2));
-    const QRect bar(board.right() - 76, 155, 66, 14);
+    drawStonePile(painter, QPoint(8, 157),
+                  {{3, 2, 4, 3}, {2, 2, 1, 3, 4}, {5, 5, 3}, {4, 5, 5, 2}, {5, 5, 4, 3, 2},
+                   {3, 3, 2}, {1, 4, 2, 3, 4}, {2, 1, 1, 4}, {4, 3, 2, 1, 3}},
+                  StoneBackground::Black);
+    painter.drawImage(QPoint(12, 160), drawBonusIcon(1));
+    painter.drawImage(QPoint(117, 160), drawBonusIcon(2));
+    const QRect bar(board.right() - 70, 163, 62, 14);
     painter.fillRect(QRect(bar.topLeft(), QSize(bar.width() * 5 / 8, bar.height())), QColor(0, 0, 255));
     painter.setPen(Qt::white);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(bar);
-    drawCentredText(painter, QStringLiteral("+ 480"), artFont(17, true), QColor(255, 220, 70), QPointF(120, 22));
+    drawOutlinedText(painter, QStringLiteral("+480"), artFont(20, true), QColor(255, 224, 80), QPointF(112, 44));
     painter.setClipping(false);
 
-    const QRectF displays(6.5, 182.5, 285, 36);
+    const QRectF displays(6.5, 188.5, 285, 31);
     painter.setPen(QPen(QColor(0, 0, 110), 1.0));
     painter.setBrush(QColor(0, 0, 160));
     painter.drawRoundedRect(displays, 8, 8);
     const QColor digits(200, 222, 255);
-    painter.fillRect(QRectF(14, 189, 38, 18), Qt::black);
-    drawSevenSegmentDigits(painter, QPointF(17, 192), QStringLiteral("0017"), 12, digits);
+    painter.fillRect(QRectF(14, 193, 44, 22), Qt::black);
+    drawSevenSegmentDigits(painter, QPointF(18, 197.5), QStringLiteral("  17"), 13, digits);
     painter.setPen(QPen(Qt::white, 1.6));
-    painter.drawLine(QPointF(60, 205), QPointF(68, 191)); // "of", without words: the picture serves both languages
-    painter.fillRect(QRectF(76, 189, 38, 18), Qt::black);
-    drawSevenSegmentDigits(painter, QPointF(79, 192), QStringLiteral("0042"), 12, digits);
-    painter.fillRect(QRectF(150, 189, 134, 22), Qt::black);
-    drawSevenSegmentDigits(painter, QPointF(154, 192), QStringLiteral("000012480"), 16, digits);
+    // A slash for "of": no words, so the picture serves both languages.
+    painter.drawLine(QPointF(62, 211), QPointF(70, 197));
+    painter.fillRect(QRectF(74, 193, 44, 22), Qt::black);
+    drawSevenSegmentDigits(painter, QPointF(78, 197.5), QStringLiteral("  42"), 13, digits);
+    painter.fillRect(QRectF(168, 192, 116, 24), Qt::black);
+    drawSevenSegmentDigits(painter, QPointF(173.5, 196), QStringLiteral("    12480"), 16, digits);
     return image;
 }
 
