@@ -28,27 +28,29 @@ void drawPlate(QPainter &painter, const QColor &top, const QColor &bottom)
     painter.drawRoundedRect(plate, 4.0, 4.0);
 }
 
-// Kind 1: a row of stones, and above every second column a gold nugget falling in.
+// Kind 1: the board's columns as slots; a gold nugget drops down every second one, trailing light.
 void drawNuggetRain(QPainter &painter)
 {
     drawPlate(painter, QColor(34, 40, 66), QColor(12, 14, 26));
-    const int columns = 9;
-    const double pitch = 10.0;
-    const double left = 5.5;
-    const int floorKinds[] = {2, 3, 4, 3, 2, 4, 2, 3, 4};
-    for (int i = 0; i < columns; ++i) {
-        const double x = left + i * pitch;
-        painter.drawImage(QPointF(x, 10.0), miniStone(floorKinds[i], 9, 9));
+    for (int i = 0; i < 9; ++i) {
+        const QRectF slot(6.0 + i * 10.0, 2.5, 8.0, 15.0);
+        QLinearGradient inside(slot.topLeft(), slot.bottomLeft());
+        inside.setColorAt(0.0, QColor(4, 5, 10));
+        inside.setColorAt(1.0, QColor(20, 24, 40));
+        painter.setPen(QPen(QColor(70, 78, 110), 1.0));
+        painter.setBrush(inside);
+        painter.drawRoundedRect(slot, 1.5, 1.5);
         if (i % 2 != 0)
             continue;
-        // The trail above the nugget says "falling".
-        QLinearGradient trail(QPointF(0, 1.0), QPointF(0, 6.0));
-        trail.setColorAt(0.0, withAlpha(QColor(255, 220, 90), 0.0));
-        trail.setColorAt(1.0, withAlpha(QColor(255, 220, 90), 0.8));
-        painter.setPen(QPen(QBrush(trail), 1.0));
-        painter.drawLine(QPointF(x + 2.5, 1.0), QPointF(x + 2.5, 5.0));
-        painter.drawLine(QPointF(x + 6.5, 1.0), QPointF(x + 6.5, 5.0));
-        painter.drawImage(QPointF(x, 1.0), miniStone(1, 9, 9));
+        QLinearGradient trail(QPointF(0, slot.top()), QPointF(0, slot.top() + 8.0));
+        trail.setColorAt(0.0, withAlpha(QColor(255, 214, 80), 0.0));
+        trail.setColorAt(1.0, withAlpha(QColor(255, 214, 80), 0.85));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(trail);
+        const double cx = slot.center().x();
+        painter.drawPath(polygonPath({{cx - 0.6, slot.top() + 0.5}, {cx + 0.6, slot.top() + 0.5},
+                                      {cx + 3.2, slot.top() + 8.0}, {cx - 3.2, slot.top() + 8.0}}));
+        painter.drawImage(QPointF(slot.left(), 9.0), miniStone(1, 8, 8));
     }
 }
 

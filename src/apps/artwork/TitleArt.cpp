@@ -123,7 +123,7 @@ QImage drawSplashPicture()
     glow.setColorAt(1.0, withAlpha(QColor(255, 190, 60), 0.0));
     painter.fillRect(image.rect(), glow);
 
-    drawStonePile(painter, QPoint(3, 232), {{4, 2, 3}, {2, 3}, {1}, {1, 1}, {3}, {1}, {2, 1}, {4}, {3, 4}, {2, 4, 1}},
+    drawStonePile(painter, QPoint(3, 231), {{4, 2, 3}, {2, 3}, {1}, {1, 1}, {3}, {1}, {2, 1}, {4}, {3, 4}, {2, 4, 1}},
                   StoneBackground::Transparent);
 
     drawGoldTitle(painter, QStringLiteral("Orelode"), artFont(64, true, true), QPointF(153, 70));
