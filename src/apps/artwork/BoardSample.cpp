@@ -28,14 +28,13 @@ BoardCodes sampleBoard(int seed)
         }
     }
     // One group in each highlight phase, as the removal shows them.
-    const int glowKinds[] = {1, 2, 3, 4};
-    for (int i = 0; i < 4; ++i) {
-        const int c = 3 + i * 8;
+    for (int kind = 1; kind <= 4; ++kind) {
+        const int c = 3 + (kind - 1) * 8;
         for (int r = 8; r <= 10; ++r)
-            board.code[size_t(c)][size_t(r)] = glowKinds[i] + 4;
-        board.code[size_t(c + 1)][10] = glowKinds[i] + 4;
-        board.code[size_t(c + 4)][10] = glowKinds[i] + 8;
-        board.code[size_t(c + 4)][9] = glowKinds[i] + 8;
+            board.code[size_t(c)][size_t(r)] = kind + 4;
+        board.code[size_t(c + 1)][10] = kind + 4;
+        board.code[size_t(c + 4)][10] = kind + 8;
+        board.code[size_t(c + 4)][9] = kind + 8;
     }
     return board;
 }
