@@ -29,9 +29,6 @@ void TTexturpanel::setTexturbild(const QImage &picture)
 bool TTexturpanel::loadTexturbild(const QString &fileName)
 {
     QImageReader reader(fileName);
-    const QByteArray format = reader.format().toLower();
-    if (format != "jpeg" && format != "jpg" && format != "bmp")
-        return false;
     const QImage picture = reader.read();
     if (picture.isNull())
         return false;

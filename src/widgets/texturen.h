@@ -23,7 +23,8 @@ public:
     // Copies the picture (a decoded JPEG or bitmap) as the texture; a null picture leaves the
     // texture as it was.
     void setTexturbild(const QImage &picture);
-    // Reads the texture from a JPEG or bitmap file; false (texture unchanged) when it cannot.
+    // Reads the texture from a picture file (JPEG, bitmap, ...); false (texture unchanged) when it
+    // cannot be read.
     bool loadTexturbild(const QString &fileName);
 
     bool rand() const { return m_rand; }
