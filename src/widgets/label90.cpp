@@ -153,10 +153,8 @@ void TLabel90::paintCaption(QPainter &painter) const
 
 void TLabel90::paintEvent(QPaintEvent *)
 {
-    if (m_caption.isEmpty()) {
+    if (m_caption.isEmpty())
         m_caption = objectName();
-        fitWidthToCaption();
-    }
     QPainter painter(this);
     painter.fillRect(rect(), m_bgColor);
     if (m_aniniation && colourDepth() > 8)
