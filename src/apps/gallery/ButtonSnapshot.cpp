@@ -2,7 +2,6 @@
 #include "ButtonSnapshot.h"
 
 #include "widgets/kvbutton.h"
-#include "widgets/texturen.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -22,10 +21,11 @@ void sendMouse(TKVButton *button, QEvent::Type type)
 
 } // namespace
 
-QPixmap buttonSnapshot(const ButtonLook &look, ButtonState state, const QImage &background)
+QPixmap buttonSnapshot(const ButtonLook &look, ButtonState state)
 {
-    TTexturpanel host;
-    host.setTexturbild(background);
+    // A host without a background of its own, so the picture is transparent around the button.
+    QWidget host;
+    host.setAttribute(Qt::WA_TranslucentBackground);
     auto *button = new TKVButton(&host);
     button->setNewStyle(look.newStyle);
     button->setSchatten(look.shadow);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -16,5 +15,5 @@ struct ButtonLook {
     QString caption;
 };
 
-// The button in that state, drawn over the background texture around it.
-QPixmap buttonSnapshot(const ButtonLook &look, ButtonState state, const QImage &background);
+// The button in that state; what lies outside its outline stays transparent.
+QPixmap buttonSnapshot(const ButtonLook &look, ButtonState state);

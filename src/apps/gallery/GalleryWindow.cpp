@@ -176,7 +176,7 @@ QWidget *GalleryWindow::buttonStateSection()
         layout->addWidget(new QLabel(QString::fromLatin1(lines[r].name)), r + 1, 0);
         for (int c = 0; c < columns.size(); ++c) {
             auto *picture = new QLabel;
-            picture->setPixmap(buttonSnapshot(lines[r].look, columns[c].state, m_texture));
+            picture->setPixmap(buttonSnapshot(lines[r].look, columns[c].state));
             layout->addWidget(picture, r + 1, c + 1);
         }
     }
