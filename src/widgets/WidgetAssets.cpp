@@ -1,0 +1,12 @@
+// The pictures compiled into the widgets library, read from its Qt resources.
+#include "WidgetAssets.h"
+
+QImage gameDigitStrip()
+{
+    return QImage(QStringLiteral(":/widgets/digits.png"));
+}
+
+QImage dialogTexture()
+{
+    return QImage(QStringLiteral(":/widgets/texture.jpg"));
+}
