@@ -108,6 +108,11 @@ public:
     // Closing the window: true when it may close (idle, or the running game may be thrown away).
     bool CanClose();
 
+    // After a saved game's board and counters were taken over: no icons, the bonus bar starts
+    // at the loaded score, old overlays go, and a game saved during the level end carries on
+    // with its banner, its pay-out or its request for a click.
+    void FinishLoading();
+
     // --- Read-out ---
     // The gold-block timer's tick (every 100 ms, in every state).
     void GoldBlockTick();

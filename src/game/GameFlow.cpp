@@ -200,3 +200,27 @@ bool Game::CanClose()
 {
     return GameState == gsIdle || askQuestion(43);
 }
+
+void Game::FinishLoading()
+{
+    BonusIcons.clear();
+    BonusBaseline = Score;
+    m_presentation.clearSequences();
+    switch (GameState) {
+    case gsLevelDone:
+        m_presentation.addSequence(Overlay{OverlayKind::LevelBanner, 0, 0, 0, {}});
+        break;
+    case gsCashIn:
+        StartCashIn();
+        break;
+    case gsWaitClick:
+        announce(OverlayKind::PersistentText, GetText(37), -20);
+        announce(OverlayKind::PersistentText, GetText(38), 20);
+        break;
+    default:
+        break;
+    }
+    m_presentation.redrawBoard();
+    m_presentation.paint();
+    m_presentation.updateDisplays();
+}
