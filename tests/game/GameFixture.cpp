@@ -5,6 +5,11 @@
 
 #include <algorithm>
 
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 int ScriptedRandom::Random(int n)
 {
     ranges << n;

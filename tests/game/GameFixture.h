@@ -12,6 +12,10 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <ostream>
+
+// Readable strings in failure messages.
+void PrintTo(const QString &text, std::ostream *out);
 
 // Hands out queued values, then the fallback; records each range asked for.
 class ScriptedRandom : public RandomSource {

@@ -19,6 +19,8 @@ public:
 
     // Runs inside processPendingEvents, standing in for events that arrive during a push.
     std::function<void()> onProcessEvents;
+    // Runs at every redraw of the board picture (a test may look at the board then).
+    std::function<void()> onRedraw;
     // Runs after an overlay was recorded (a test may let the level banner run out).
     std::function<void(const Overlay &)> onOverlay;
 
@@ -28,7 +30,12 @@ public:
     QStringList callsStartingWith(const QString &prefix) const;
     QList<Overlay> overlaysOfKind(OverlayKind kind) const;
 
-    void redrawBoard() override { calls << QStringLiteral("redraw"); }
+    void redrawBoard() override
+    {
+        calls << QStringLiteral("redraw");
+        if (onRedraw)
+            onRedraw();
+    }
     void paint() override { calls << QStringLiteral("paint"); }
     void composeFrame() override { calls << QStringLiteral("compose"); }
     void showSlideFrame(int filledColumn, int step) override;
