@@ -102,28 +102,30 @@ TimerSimulation::TimerSimulation(Game &game, RecordingPresentation &screen, Manu
     m_advanceEnabled = m_screen.advanceTimerEnabled;
     m_nextAdvance = now + AdvanceInterval;
     m_nextCashIn = now + 300;
-    m_seenCalls = int(m_screen.calls.size());
+    m_screen.observer = [this](const QString &call) { observe(call); };
 }
 
-void TimerSimulation::onTimerChanged(bool enabled)
+TimerSimulation::~TimerSimulation()
 {
-    m_advanceEnabled = enabled;
-    if (enabled)
+    m_screen.observer = nullptr;
+}
+
+void TimerSimulation::observe(const QString &call)
+{
+    if (call == QLatin1String("timer on")) {
+        m_advanceEnabled = true;
         m_nextAdvance = m_clock.tickCount() + AdvanceInterval;
+    } else if (call == QLatin1String("timer off")) {
+        m_advanceEnabled = false;
+    } else if (call.startsWith(QStringLiteral("overlay 3 "))) {
+        m_bannerEnd = m_clock.tickCount() + 80 * 30;
+    } else if (call == QLatin1String("clear overlays")) {
+        m_bannerEnd.reset();
+    }
 }
 
 bool TimerSimulation::fireNext(std::uint32_t end)
 {
-    // Catch up with what the game did since the last event: timer switches and a new banner.
-    for (; m_seenCalls < m_screen.calls.size(); ++m_seenCalls) {
-        const QString &call = m_screen.calls[m_seenCalls];
-        if (call == QLatin1String("timer on") || call == QLatin1String("timer off"))
-            onTimerChanged(call == QLatin1String("timer on"));
-        else if (call.startsWith(QStringLiteral("overlay 3 ")))
-            m_bannerEnd = m_clock.tickCount() + 80 * 30;
-        else if (call == QLatin1String("clear overlays"))
-            m_bannerEnd.reset();
-    }
     std::uint32_t due = m_nextCashIn;
     if (m_advanceEnabled)
         due = std::min(due, m_nextAdvance);

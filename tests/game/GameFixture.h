@@ -56,6 +56,7 @@ protected:
 class TimerSimulation {
 public:
     TimerSimulation(Game &game, RecordingPresentation &screen, ManualClock &clock);
+    ~TimerSimulation();
     // Lets the timers fire for the given time.
     void runFor(int milliseconds);
     // Runs until the condition holds (checked after every timer event); false after the limit.
@@ -63,7 +64,7 @@ public:
     int advanceTicks = 0;
 
 private:
-    void onTimerChanged(bool enabled);
+    void observe(const QString &call);
     bool fireNext(std::uint32_t end);
 
     Game &m_game;
@@ -73,5 +74,4 @@ private:
     std::uint32_t m_nextAdvance = 0;
     std::uint32_t m_nextCashIn = 0;
     std::optional<std::uint32_t> m_bannerEnd;
-    int m_seenCalls = 0;
 };

@@ -32,33 +32,33 @@ QList<Overlay> RecordingPresentation::overlaysOfKind(OverlayKind kind) const
 
 void RecordingPresentation::showSlideFrame(int filledColumn, int step)
 {
-    calls << QStringLiteral("slide %1 %2").arg(filledColumn).arg(step);
+    record(QStringLiteral("slide %1 %2").arg(filledColumn).arg(step));
 }
 
 void RecordingPresentation::showDropInFrame(int step)
 {
-    calls << QStringLiteral("drop-in %1").arg(step);
+    record(QStringLiteral("drop-in %1").arg(step));
 }
 
 void RecordingPresentation::showFallingStone(int column, int row, std::uint8_t code)
 {
-    calls << QStringLiteral("fall %1 %2 code %3").arg(column).arg(row).arg(code);
+    record(QStringLiteral("fall %1 %2 code %3").arg(column).arg(row).arg(code));
 }
 
 void RecordingPresentation::beginBounce(int column, int row)
 {
-    calls << QStringLiteral("bounce begin %1 %2").arg(column).arg(row);
+    record(QStringLiteral("bounce begin %1 %2").arg(column).arg(row));
 }
 
 void RecordingPresentation::showBounceFrame(int column, int row, int offset)
 {
-    calls << QStringLiteral("bounce %1 %2 %3").arg(column).arg(row).arg(offset);
+    record(QStringLiteral("bounce %1 %2 %3").arg(column).arg(row).arg(offset));
 }
 
 void RecordingPresentation::addSequence(const Overlay &overlay)
 {
-    calls << QStringLiteral("overlay %1 %2 %3 %4 %5")
-                 .arg(int(overlay.kind)).arg(overlay.x).arg(overlay.y).arg(overlay.value).arg(overlay.text);
+    record(QStringLiteral("overlay %1 %2 %3 %4 %5")
+                 .arg(int(overlay.kind)).arg(overlay.x).arg(overlay.y).arg(overlay.value).arg(overlay.text));
     overlays << overlay;
     if (onOverlay)
         onOverlay(overlay);
@@ -66,51 +66,51 @@ void RecordingPresentation::addSequence(const Overlay &overlay)
 
 void RecordingPresentation::deletePersistentTexts()
 {
-    calls << QStringLiteral("delete persistent texts");
+    record(QStringLiteral("delete persistent texts"));
     overlays.removeIf([](const Overlay &overlay) { return overlay.kind == OverlayKind::PersistentText; });
 }
 
 void RecordingPresentation::clearSequences()
 {
-    calls << QStringLiteral("clear overlays");
+    record(QStringLiteral("clear overlays"));
     overlays.clear();
     ++clearedOverlays;
 }
 
 void RecordingPresentation::playSoundEvent(int event)
 {
-    calls << QStringLiteral("sound %1").arg(event);
+    record(QStringLiteral("sound %1").arg(event));
     sounds << event;
 }
 
 void RecordingPresentation::setAdvanceTimerEnabled(bool enabled)
 {
-    calls << (enabled ? QStringLiteral("timer on") : QStringLiteral("timer off"));
+    record(enabled ? QStringLiteral("timer on") : QStringLiteral("timer off"));
     advanceTimerEnabled = enabled;
 }
 
 void RecordingPresentation::processPendingEvents()
 {
-    calls << QStringLiteral("events");
+    record(QStringLiteral("events"));
     if (onProcessEvents)
         onProcessEvents();
 }
 
 void RecordingPresentation::showFreeColumns(const QString &text, const QColor &colour)
 {
-    calls << QStringLiteral("free ") + text;
+    record(QStringLiteral("free ") + text);
     freeColumnsColour = colour;
 }
 
 void RecordingPresentation::labelGoldBlock(const QList<CellPos> &cells, int size)
 {
-    calls << QStringLiteral("label %1 on %2 stones").arg(size).arg(cells.size());
+    record(QStringLiteral("label %1 on %2 stones").arg(size).arg(cells.size()));
     labelledCells = cells;
 }
 
 void RecordingPresentation::enterHighscore(const GameResult &result)
 {
-    calls << QStringLiteral("highscore %1 level %2 columns %3 kind %4")
-                 .arg(result.score).arg(result.level).arg(result.columnsDelivered).arg(result.gameKind);
+    record(QStringLiteral("highscore %1 level %2 columns %3 kind %4")
+                 .arg(result.score).arg(result.level).arg(result.columnsDelivered).arg(result.gameKind));
     highscoreEntries << result;
 }

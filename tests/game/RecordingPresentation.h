@@ -19,6 +19,8 @@ public:
 
     // Runs inside processPendingEvents, standing in for events that arrive during a push.
     std::function<void()> onProcessEvents;
+    // Sees every call as it is recorded (the timer simulation follows the game through it).
+    std::function<void(const QString &)> observer;
     // Runs at every redraw of the board picture (a test may look at the board then).
     std::function<void()> onRedraw;
     // Runs after an overlay was recorded (a test may let the level banner run out).
@@ -32,36 +34,44 @@ public:
 
     void redrawBoard() override
     {
-        calls << QStringLiteral("redraw");
+        record(QStringLiteral("redraw"));
         if (onRedraw)
             onRedraw();
     }
-    void paint() override { calls << QStringLiteral("paint"); }
-    void composeFrame() override { calls << QStringLiteral("compose"); }
+    void paint() override { record(QStringLiteral("paint")); }
+    void composeFrame() override { record(QStringLiteral("compose")); }
     void showSlideFrame(int filledColumn, int step) override;
     void showDropInFrame(int step) override;
     void showFallingStone(int column, int row, std::uint8_t code) override;
-    void showBoardPicture() override { calls << QStringLiteral("board picture"); }
+    void showBoardPicture() override { record(QStringLiteral("board picture")); }
     void beginBounce(int column, int row) override;
     void showBounceFrame(int column, int row, int offset) override;
     void addSequence(const Overlay &overlay) override;
     void deletePersistentTexts() override;
     void clearSequences() override;
     void playSoundEvent(int event) override;
-    void showScore(int score) override { calls << QStringLiteral("score %1").arg(score); }
-    void showColumnsDelivered(int columns) override { calls << QStringLiteral("delivered %1").arg(columns); }
-    void showColumnsOfLevel(int columns) override { calls << QStringLiteral("of level %1").arg(columns); }
-    void showLevel(int level) override { calls << QStringLiteral("level %1").arg(level); }
-    void updateDisplays() override { calls << QStringLiteral("displays"); }
-    void setPauseChecked(bool checked) override { calls << QStringLiteral("pause mark %1").arg(checked); }
+    void showScore(int score) override { record(QStringLiteral("score %1").arg(score)); }
+    void showColumnsDelivered(int columns) override { record(QStringLiteral("delivered %1").arg(columns)); }
+    void showColumnsOfLevel(int columns) override { record(QStringLiteral("of level %1").arg(columns)); }
+    void showLevel(int level) override { record(QStringLiteral("level %1").arg(level)); }
+    void updateDisplays() override { record(QStringLiteral("displays")); }
+    void setPauseChecked(bool checked) override { record(QStringLiteral("pause mark %1").arg(checked)); }
     void setAdvanceTimerEnabled(bool enabled) override;
     void processPendingEvents() override;
-    void showLargestBlock(const QString &text) override { calls << QStringLiteral("block ") + text; }
+    void showLargestBlock(const QString &text) override { record(QStringLiteral("block ") + text); }
     void showFreeColumns(const QString &text, const QColor &colour) override;
     void labelGoldBlock(const QList<CellPos> &cells, int size) override;
     void enterHighscore(const GameResult &result) override;
-    void resetLastEnteredScore() override { calls << QStringLiteral("reset last entered score"); }
+    void resetLastEnteredScore() override { record(QStringLiteral("reset last entered score")); }
 
     QList<CellPos> labelledCells;
     QColor freeColumnsColour;
+
+private:
+    void record(const QString &call)
+    {
+        calls << call;
+        if (observer)
+            observer(call);
+    }
 };
