@@ -56,8 +56,10 @@ QByteArray encodeSavedGame(const Game &game)
 
 bool SaveGame(const Game &game, const QString &fileName)
 {
+    // Unbuffered, so that a short write (a full disk) is seen here and the old file is kept:
+    // a buffered QSaveFile may commit a truncated file.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encodeSavedGame(game)) != SavedGameSize || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(encodeSavedGame(game)) != SavedGameSize || !file.commit()) {
         showError(GetText(2), QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
         return false;
     }

@@ -120,8 +120,10 @@ bool Highscore::SaveHighscore()
         entry.Hash = EntryHash(entry).toLatin1();
         m_table.setSlot(p, entry);
     }
+    // Unbuffered, so that a short write (a full disk) is seen here and the old file is kept:
+    // a buffered QSaveFile may commit a truncated file.
     QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_table.bytes()) != HighscoreTableSize || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(m_table.bytes()) != HighscoreTableSize || !file.commit()) {
         showError(GetText(2), GetText(4));
         return false;
     }
