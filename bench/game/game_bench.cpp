@@ -51,27 +51,31 @@ void CountWholeBoardGroup(benchmark::State &state)
 }
 BENCHMARK(CountWholeBoardGroup);
 
-void LargestGoldBlockOfRandomBoard(benchmark::State &state)
-{
+// A game showing the idle board of a fixed seed, with instant waits.
+struct IdleGame {
     SilentPresentation screen;
     ManualClock clock;
-    Game game(screen);
-    game.seedRandom(42);
-    game.setUpIdleBoard();
+    Game game{screen};
+    IdleGame()
+    {
+        game.seedRandom(42);
+        game.setUpIdleBoard();
+    }
+};
+
+void LargestGoldBlockOfRandomBoard(benchmark::State &state)
+{
+    IdleGame idle;
     for (auto _ : state)
-        benchmark::DoNotOptimize(FindLargestGoldBlock(game.board));
+        benchmark::DoNotOptimize(FindLargestGoldBlock(idle.game.board));
 }
 BENCHMARK(LargestGoldBlockOfRandomBoard);
 
 void GoldBlockTick(benchmark::State &state)
 {
-    SilentPresentation screen;
-    ManualClock clock;
-    Game game(screen);
-    game.seedRandom(42);
-    game.setUpIdleBoard();
+    IdleGame idle;
     for (auto _ : state)
-        game.GoldBlockTick();
+        idle.game.GoldBlockTick();
 }
 BENCHMARK(GoldBlockTick);
 

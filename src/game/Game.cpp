@@ -16,6 +16,11 @@ GameResult Game::result() const
     return GameResult{Score, Level, ColumnsDelivered, isDeathMatch() ? 2 : 1};
 }
 
+void Game::seedRandomFromClock()
+{
+    m_ownRandom.seed(appClock().tickCount());
+}
+
 void Game::setUpIdleBoard()
 {
     BonusIcons.LastIconId = 0;

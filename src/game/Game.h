@@ -57,6 +57,8 @@ public:
     RandomSource &random() { return *m_random; }
     void setRandomSource(RandomSource *source) { m_random = source ? source : &m_ownRandom; }
     void seedRandom(std::uint32_t seed) { m_ownRandom.seed(seed); }
+    // The program's start: a seed from the clock's tick counter.
+    void seedRandomFromClock();
 
     bool isDeathMatch() const { return ColumnsOfLevel == DeathMatchMarker; }
     GameResult result() const;
@@ -108,6 +110,7 @@ public:
     // Closing the window: true when it may close (idle, or the running game may be thrown away).
     bool CanClose();
 
+    // --- Saved games (see spiele.h) ---
     // After a saved game's board and counters were taken over: no icons, the bonus bar starts
     // at the loaded score, old overlays go, and a game saved during the level end carries on
     // with its banner, its pay-out or its request for a click.
