@@ -1,0 +1,109 @@
+// How fast the game model decides: the flood fill of a click, the gold-block read-out that runs
+// every 100 ms, and a whole simulated game of many pushes and clicks with instant waits.
+#include "game/FloodFill.h"
+#include "game/Game.h"
+#include "game/GoldBlock.h"
+#include "platform/Clock.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentPresentation : public GamePresentation {
+public:
+    void redrawBoard() override {}
+    void paint() override {}
+    void composeFrame() override {}
+    void showSlideFrame(int, int) override {}
+    void showDropInFrame(int) override {}
+    void showFallingStone(int, int, std::uint8_t) override {}
+    void showBoardPicture() override {}
+    void beginBounce(int, int) override {}
+    void showBounceFrame(int, int, int) override {}
+    void addSequence(const Overlay &) override {}
+    void deletePersistentTexts() override {}
+    void clearSequences() override {}
+    void playSoundEvent(int) override {}
+    void showScore(int) override {}
+    void showColumnsDelivered(int) override {}
+    void showColumnsOfLevel(int) override {}
+    void showLevel(int) override {}
+    void updateDisplays() override {}
+    void setPauseChecked(bool) override {}
+    void setAdvanceTimerEnabled(bool) override {}
+    void processPendingEvents() override {}
+    void showLargestBlock(const QString &) override {}
+    void showFreeColumns(const QString &, const QColor &) override {}
+    void labelGoldBlock(const QList<CellPos> &, int) override {}
+    void enterHighscore(const GameResult &) override {}
+    void resetLastEnteredScore() override {}
+};
+
+void CountWholeBoardGroup(benchmark::State &state)
+{
+    Board board;
+    for (int column = 1; column <= BoardColumns; ++column) {
+        for (int row = 1; row <= BoardRows; ++row)
+            board.setCode(column, row, scGold);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CountGroup(board, 16, 5));
+}
+BENCHMARK(CountWholeBoardGroup);
+
+// A game showing the idle board of a fixed seed, with instant waits.
+struct IdleGame {
+    SilentPresentation screen;
+    ManualClock clock;
+    Game game{screen};
+    IdleGame()
+    {
+        game.seedRandom(42);
+        game.setUpIdleBoard();
+    }
+};
+
+void LargestGoldBlockOfRandomBoard(benchmark::State &state)
+{
+    IdleGame idle;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindLargestGoldBlock(idle.game.board));
+}
+BENCHMARK(LargestGoldBlockOfRandomBoard);
+
+void GoldBlockTick(benchmark::State &state)
+{
+    IdleGame idle;
+    for (auto _ : state)
+        idle.game.GoldBlockTick();
+}
+BENCHMARK(GoldBlockTick);
+
+// A level-1 game: every push is followed by clicks on the largest groups until it ends.
+void SimulatedGame(benchmark::State &state)
+{
+    SilentPresentation screen;
+    ManualClock clock;
+    Game game(screen);
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        game.seedRandom(seed++);
+        game.setUpIdleBoard();
+        game.StartGame(false);
+        while (game.GameState == gsPlaying) {
+            for (int column = 1; column <= BoardColumns; ++column) {
+                for (int row = BoardRows; row >= 1; --row) {
+                    if (game.board.code(column, row) != scEmpty)
+                        game.ClickGroup({column, row}, 0, 0);
+                }
+            }
+            game.Timer1Timer();
+        }
+        benchmark::DoNotOptimize(game.Score);
+    }
+}
+BENCHMARK(SimulatedGame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,226 @@
+// The life of a game: starting, the advance step with level end and game over, the early
+// advance, the pay-out, the next level, abort, pause and the close question.
+#include "Game.h"
+
+#include "Scoring.h"
+#include "platform/MessageService.h"
+#include "services/multilang.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+bool askQuestion(int textId)
+{
+    return askYesNo(GetText(42), GetText(textId));
+}
+
+} // namespace
+
+void Game::startLevelBoard()
+{
+    board.ClearBoard();
+    for (int column = 1; column <= StartColumns; ++column)
+        GenerateColumn(column);
+}
+
+bool Game::StartGame(bool deathMatch)
+{
+    if (GameState != gsIdle && !askQuestion(41))
+        return false;
+    // A running, unpaused game takes one more push (and may end with it).
+    m_presentation.setAdvanceTimerEnabled(false);
+    AdvanceStep(true);
+
+    Score = 0;
+    ColumnsDelivered = StartColumns;
+    ColumnsOfLevel = deathMatch ? DeathMatchMarker : FirstLevelColumns;
+    Level = 1;
+    GameState = gsPlaying;
+    m_presentation.resetLastEnteredScore();
+    startLevelBoard();
+    if (!deathMatch)
+        BonusIcons.clear();  // a DeathMatch keeps the icons the player holds
+    BonusBaseline = 0;
+    m_presentation.redrawBoard();
+    Busy = false;
+    m_presentation.clearSequences();
+    m_presentation.paint();
+    warnings.WarnedOneFree = false;
+    warnings.WarnedNoneFree = false;
+    SkippedTime = 0;
+    m_presentation.setAdvanceTimerEnabled(true);
+    m_presentation.updateDisplays();
+    return true;
+}
+
+void Game::AdvanceStep(bool early)
+{
+    // The level ends at the first tick that finds all its columns delivered, even while paused.
+    if (GameState == gsPlaying && ColumnsDelivered >= ColumnsOfLevel) {
+        GameState = gsLevelDone;
+        m_presentation.addSequence(Overlay{OverlayKind::LevelBanner, 0, 0, 0, {}});
+        m_presentation.playSoundEvent(seLevelComplete);
+    }
+    if (GameState != gsPlaying || Paused)
+        return;
+
+    if (early) {
+        Score = addPoints(Score, 100);
+        CheckBonus();
+        m_presentation.showScore(Score);
+    }
+    Busy = true;
+    m_presentation.playSoundEvent(sePush);
+    ColumnsDelivered = addPoints(ColumnsDelivered, 1);
+    m_presentation.showColumnsDelivered(ColumnsDelivered);
+    AdvanceColumns();
+    m_presentation.redrawBoard();
+    if (board.ColumnEmpty(OverflowColumn)) {
+        if (ColumnsDelivered == ColumnsOfLevel) {
+            m_presentation.playSoundEvent(seLastColumn);
+            announce(OverlayKind::Announcement, GetText(32), -20);
+        }
+    } else {
+        endGame();
+    }
+    m_presentation.processPendingEvents();
+    Busy = false;
+    MaybeDropExtraStone();
+    m_presentation.paint();
+}
+
+void Game::endGame()
+{
+    GameState = gsIdle;
+    announce(OverlayKind::PersistentText, GetText(36), 0);
+    m_presentation.playSoundEvent(seGameOver);
+    m_presentation.enterHighscore(result());
+    m_presentation.updateDisplays();
+}
+
+void Game::KeyPressed(QChar key)
+{
+    if (GameState == gsIdle || (key != QLatin1Char('w') && key != QLatin1Char('W')))
+        return;
+    SkippedTime = addPoints(SkippedTime, AdvanceInterval);
+    AdvanceStep(true);
+}
+
+void Game::CashInTick()
+{
+    if (GameState == gsTimeBonus) {
+        ++TimeBonusTicks;
+        if (TimeBonusTicks > 5) {
+            GameState = gsWaitClick;
+            announce(OverlayKind::PersistentText, GetText(37), -20);
+            announce(OverlayKind::PersistentText, GetText(38), 20);
+            TimeBonusTicks = 0;
+        }
+    }
+    if (GameState != gsCashIn)
+        return;
+
+    // One empty column is paid per tick; filled columns are passed over at once.
+    for (;;) {
+        bool paid = false;
+        if (CashInColumn >= 1 && CashInColumn <= BoardColumns && board.ColumnEmpty(CashInColumn)) {
+            const qint64 points = qint64(Level) * 100;
+            m_presentation.playSoundEvent(seCash);
+            m_presentation.addSequence(Overlay{OverlayKind::PointsPopup, CashInColumn * 30, CashInY,
+                                               int(std::clamp<qint64>(points, 0, INT_MAX)), {}});
+            Score = addPoints(Score, points);
+            CheckBonus();
+            m_presentation.showScore(Score);
+            paid = true;
+        }
+        ++CashInColumn;
+        if (CashInColumn <= BoardColumns) {
+            if (paid)
+                return;
+            continue;
+        }
+        const double bonus = SkippedTime / 1000.0 * double(Level) * double(Level);
+        if (bonus > 0) {
+            announce(OverlayKind::Announcement, QString::asprintf(GetText(40).toUtf8().constData(), bonus), -20);
+            Score = addPoints(Score, qint64(std::min(std::trunc(bonus), double(INT_MAX))));
+            CheckBonus();
+            m_presentation.showScore(Score);
+            GameState = gsTimeBonus;
+        } else {
+            GameState = gsWaitClick;
+            announce(OverlayKind::PersistentText, GetText(37), -20);
+            announce(OverlayKind::PersistentText, GetText(38), 20);
+        }
+        return;
+    }
+}
+
+void Game::EnterNextLevel()
+{
+    if (GameState != gsWaitClick || Paused || Busy)
+        return;
+    m_presentation.setAdvanceTimerEnabled(false);
+    m_presentation.deletePersistentTexts();
+    Level = addPoints(Level, 1);
+    GameState = gsPlaying;
+    ColumnsDelivered = StartColumns;
+    ColumnsOfLevel = addPoints(ColumnsOfLevel, ColumnsPerLevelStep);
+    startLevelBoard();
+    m_presentation.redrawBoard();
+    m_presentation.paint();
+    m_presentation.showColumnsDelivered(ColumnsDelivered);
+    m_presentation.showColumnsOfLevel(ColumnsOfLevel);
+    m_presentation.showLevel(Level);
+    SkippedTime = 0;
+    m_presentation.setAdvanceTimerEnabled(true);
+}
+
+bool Game::AbortGame()
+{
+    if (GameState == gsIdle || !askQuestion(44))
+        return false;
+    endGame();
+    Busy = false;
+    Paused = false;
+    m_presentation.setPauseChecked(false);
+    return true;
+}
+
+void Game::setPaused(bool paused)
+{
+    Paused = paused;
+    m_presentation.setPauseChecked(Paused);
+    m_presentation.paint();
+}
+
+bool Game::CanClose()
+{
+    return GameState == gsIdle || askQuestion(43);
+}
+
+void Game::FinishLoading()
+{
+    BonusIcons.clear();
+    BonusBaseline = Score;
+    m_presentation.clearSequences();
+    switch (GameState) {
+    case gsLevelDone:
+        m_presentation.addSequence(Overlay{OverlayKind::LevelBanner, 0, 0, 0, {}});
+        break;
+    case gsCashIn:
+        StartCashIn();
+        break;
+    case gsWaitClick:
+        announce(OverlayKind::PersistentText, GetText(37), -20);
+        announce(OverlayKind::PersistentText, GetText(38), 20);
+        break;
+    default:
+        break;
+    }
+    m_presentation.redrawBoard();
+    m_presentation.paint();
+    m_presentation.updateDisplays();
+}

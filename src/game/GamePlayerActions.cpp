@@ -1,0 +1,61 @@
+// What the player does on the board: clicking a group, and using the two bonus icons.
+#include "Game.h"
+
+#include "FloodFill.h"
+#include "Scoring.h"
+
+void Game::ClickGroup(CellPos cell, int clickX, int clickY)
+{
+    if (GameState != gsPlaying || Paused || Busy || !Board::inField(cell.column, cell.row))
+        return;
+    const std::uint8_t code = board.code(cell.column, cell.row);
+    if (code == scEmpty)
+        return;
+    const int size = CountGroup(board, cell.column, cell.row);
+    if (size < 2)
+        return;
+    m_presentation.playSoundEvent(seGroupClick);
+    if (code == scGold) {
+        const int points = GoldPoints(size);
+        m_presentation.addSequence(Overlay{OverlayKind::PointsPopup, clickX, clickY, points, {}});
+        m_presentation.playSoundEvent(seCash);
+        Score = addPoints(Score, points);
+        CheckBonus();
+        m_presentation.showScore(Score);
+    } else {
+        Score = addPoints(Score, -1);  // a penalty never takes the score below 0
+        m_presentation.showScore(Score);
+    }
+    RemoveGroup(cell.column, cell.row);
+    m_presentation.paint();
+}
+
+void Game::UseGoldNuggetIcon(int iconId)
+{
+    const TBonusIcon *icon = BonusIcons.find(iconId);
+    if (!icon || icon->IconKind != ikGoldNuggets)
+        return;
+    BonusIcons.RemoveBonusIcon(iconId);
+    DropGoldNuggets();
+    // The icon leaves the picture even when every selected column was full.
+    m_presentation.redrawBoard();
+    m_presentation.paint();
+}
+
+bool Game::ConvertGroupWithIcon(int iconId, std::optional<CellPos> cell, int textX, int textY)
+{
+    const TBonusIcon *icon = BonusIcons.find(iconId);
+    if (!icon || icon->IconKind != ikGoldConversion || !cell)
+        return false;
+    const std::uint8_t code = board.code(cell->column, cell->row);
+    if (code < scRed || code > scGrey)
+        return false;
+    const int size = ConvertGroupToGold(board, cell->column, cell->row);
+    m_presentation.playSoundEvent(seCash);
+    m_presentation.addSequence(Overlay{OverlayKind::GoldText, textX, textY, 0,
+                                       QStringLiteral("+%1 GOLD!").arg(size)});
+    BonusIcons.RemoveBonusIcon(iconId);
+    m_presentation.redrawBoard();
+    m_presentation.paint();
+    return true;
+}
