@@ -10,6 +10,7 @@
 #include "platform/Guid.h"
 #include "services/multilang.h"
 #include "services/settings.h"
+#include "widgets/KVSiebenSeg2.h"
 #include "widgets/label90.h"
 
 #include <QAction>

@@ -1,13 +1,14 @@
-// The game Orelode. Until the main window exists this opens an empty window with the game's title.
+// The game Orelode: creates its windows and runs until the main window closes.
+#include "game/OrelodeWindows.h"
+#include "game/UnitMain.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orelode"));
-    window.resize(1024, 700);
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Orelode"));
+    OrelodeWindows windows;
+    windows.formMain().show();
     return app.exec();
 }
