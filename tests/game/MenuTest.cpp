@@ -96,18 +96,31 @@ TEST_F(WindowTest, DeathMatchShowsItsNameInsteadOfTheLevel)
     EXPECT_EQ(form().displays().KVSiebenSeg23->wert(), DeathMatchMarker);
 }
 
+namespace {
+
+// Types the name into the dialog's name field and presses its OK button, as a user does.
+void typeFileName(QFileDialog *dialog, const QString &file)
+{
+    auto *nameField = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(nameField, nullptr);
+    nameField->setText(file);
+    static_cast<QDialog *>(dialog)->accept();
+}
+
+} // namespace
+
 TEST_F(WindowTest, AGameSavedThroughTheDialogLoadsBackThroughTheOtherOne)
 {
     show();
     startPlaying({"RGB", "XRG", "GGX"}, 3);
     game().Score = 12345;
-    const QString file = makeTestFolder("saves") + "/game.ors";
+    const QString folder = makeTestFolder("saves");
+    const QString file = folder + "/game.ors";
 
     whenModalOpens([&](QWidget *dialog) {
         auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
         ASSERT_EQ(fileDialog, form().SaveDialog1);
-        fileDialog->selectFile(file);
-        static_cast<QDialog *>(fileDialog)->accept();
+        typeFileName(fileDialog, file);
     });
     form().actions().aSpielspeichern->trigger();
     ASSERT_TRUE(QFileInfo::exists(file));
@@ -120,8 +133,7 @@ TEST_F(WindowTest, AGameSavedThroughTheDialogLoadsBackThroughTheOtherOne)
     whenModalOpens([&](QWidget *dialog) {
         auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
         ASSERT_EQ(fileDialog, form().OpenDialog1);
-        fileDialog->selectFile(file);
-        static_cast<QDialog *>(fileDialog)->accept();
+        typeFileName(fileDialog, file);
     });
     form().actions().aSpielladen->trigger();
     EXPECT_EQ(boardPicture(game().board), saved);

@@ -7,6 +7,7 @@
 #include "services/settings.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -76,7 +77,15 @@ void WindowTest::whenModalOpens(std::function<void(QWidget *)> answer)
         if (QWidget *modal = QApplication::activeModalWidget()) {
             poll->stop();
             poll->deleteLater();
-            answer(modal);
+            // The dialog becomes modal before its event loop runs; answer from inside that loop.
+            QTimer::singleShot(20, modal, [modal, answer] {
+                answer(modal);
+                // A dialog the answer left open would wait forever: fail instead.
+                if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->isVisible()) {
+                    ADD_FAILURE() << "the dialog " << dialog->objectName().toStdString() << " stayed open";
+                    dialog->reject();
+                }
+            });
         }
     });
     poll->start();
