@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolTip>
 
@@ -95,6 +96,10 @@ void TformMain::createComponents()
     SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
     SaveDialog1->setDefaultSuffix(QStringLiteral("ors"));
+    // Saved games start out among the user's documents.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    OpenDialog1->setDirectory(documents);
+    SaveDialog1->setDirectory(documents);
     ColorDialog1 = new QColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
     ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);

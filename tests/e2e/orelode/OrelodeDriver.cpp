@@ -1,0 +1,238 @@
+// Plays Orelode end to end: starts the real program in a temporary home under the X server it is
+// given, answers the language chooser, starts a game with F2, clicks groups with xdotool and
+// watches the score display change, pauses, saves, changes the game, loads it back (the saved
+// files must agree), closes the window and checks the highscore file it leaves. Screenshots of
+// every step go to the folder named on the command line.
+#include "highscore/Highscore.h"
+#include "platform/MessageRecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtEndian>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QString shotFolder;
+int failures = 0;
+
+void check(bool ok, const char *what)
+{
+    std::fprintf(stderr, "%s: %s\n", ok ? "ok" : "FAILED", what);
+    if (!ok)
+        ++failures;
+}
+
+QString run(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+void pause(int milliseconds)
+{
+    QThread::msleep(milliseconds);
+}
+
+QImage screenshot(const QString &name)
+{
+    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    image.save(shotFolder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    return image;
+}
+
+// The main window by its title, waiting for it to appear.
+QString findMainWindow()
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const QString id = run({"search", "--onlyvisible", "--name", "^Orelode 1.52$"}).section('\n', 0, 0);
+        if (!id.isEmpty())
+            return id;
+        pause(200);
+    }
+    return {};
+}
+
+struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+Geometry geometryOf(const QString &window)
+{
+    Geometry g;
+    const QStringList lines = run({"getwindowgeometry", "--shell", window}).split('\n');
+    for (const QString &line : lines) {
+        const int value = line.section('=', 1).toInt();
+        if (line.startsWith("X=")) g.x = value;
+        if (line.startsWith("Y=")) g.y = value;
+        if (line.startsWith("WIDTH=")) g.width = value;
+        if (line.startsWith("HEIGHT=")) g.height = value;
+    }
+    return g;
+}
+
+void key(const QString &window, const QString &keys)
+{
+    run({"windowfocus", "--sync", window});
+    run({"key", "--clearmodifiers", keys});
+    pause(400);
+}
+
+void typeText(const QString &text)
+{
+    run({"type", "--delay", "20", text});
+    pause(200);
+}
+
+// The saved file's header: state, columns delivered, columns of the level, level, score.
+QByteArray readAll(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+qint32 field(const QByteArray &bytes, int offset)
+{
+    return qFromLittleEndian<qint32>(bytes.constData() + offset);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <orelode> <screenshot folder>\n", argv[0]);
+        return 2;
+    }
+    QTemporaryDir home;
+    // The driver's own highscore check reads the game's file in the same temporary home.
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toLocal8Bit());
+    qputenv("XDG_DOCUMENTS_DIR", (home.path() + "/Documents").toLocal8Bit());
+    qputenv("ORELODE_HIGHSCORE_URL", "http://127.0.0.1:9/");
+    qputenv("ALSOFT_DRIVERS", "null");
+    QGuiApplication app(argc, argv);
+    shotFolder = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(shotFolder);
+
+    QProcess game;
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.start(QString::fromLocal8Bit(argv[1]), {});
+    check(game.waitForStarted(10000), "orelode starts");
+
+    // The first start asks for the language: the US flag, right of the chooser's centre.
+    pause(2500);
+    screenshot("1-language-chooser");
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    run({"mousemove", QString::number(screen.width() / 2 + 35), QString::number(screen.height() / 2 + 18),
+         "click", "1"});
+    const QString window = findMainWindow();
+    check(!window.isEmpty(), "the main window appears after the language was chosen");
+    if (window.isEmpty()) {
+        game.kill();
+        return 1;
+    }
+    pause(3500);  // the splash window closes by itself
+    screenshot("2-idle");
+    const Geometry g = geometryOf(window);
+    check(g.width >= 1000, "the window is about 1024 pixels wide");
+
+    // Client coordinates: the menu bar is about 20 pixels high; the paint area starts at (31, 8) below it.
+    const int paintLeft = 31;
+    const int paintTop = g.height - (361 + 5 + 49 + 10) + 8;  // the bar and the margins below the board
+    const QRect score(g.x + g.width - 160, g.y + paintTop + 361 + 5 + 8, 150, 22);
+
+    key(window, "F2");
+    const QImage before = screenshot("3-new-game");
+    // Click over the lower rows of the first twenty columns, where stones lie at the start.
+    for (int column = 1; column <= 20; ++column) {
+        for (int row = 10; row >= 8; --row) {
+            const int x = paintLeft + 30 * column - 5;
+            const int y = paintTop + 29 * row + 16;
+            run({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"});
+            pause(120);
+        }
+    }
+    pause(500);
+    const QImage after = screenshot("4-after-clicks");
+    check(before.copy(score) != after.copy(score), "the score display changed after clicking groups");
+
+    key(window, "F10");
+    screenshot("5-paused");
+
+    const QString first = home.path() + "/first.ors";
+    const QString second = home.path() + "/second.ors";
+    key(window, "alt+f");
+    key(window, "s");
+    pause(500);
+    screenshot("6-save-dialog");
+    typeText(first);
+    run({"key", "Return"});
+    pause(800);
+    const QByteArray saved = readAll(first);
+    check(saved.size() == 356, "the saved game has 356 bytes");
+    if (saved.size() == 356) {
+        check(field(saved, 0) == 1 && field(saved, 4) == 2, "the saved game has tag 1 and version 2");
+        check(field(saved, 8) == 1, "the saved game is running (state 1)");
+        check(field(saved, 28) == 1, "the saved game is in level 1");
+        std::fprintf(stderr, "saved score %d, columns %d of %d\n", field(saved, 32), field(saved, 20), field(saved, 24));
+    }
+
+    // Change the game: unpause, advance early twice (100 points and a column each), pause again.
+    key(window, "F10");
+    key(window, "w");
+    key(window, "w");
+    key(window, "F10");
+    screenshot("7-changed");
+
+    key(window, "alt+f");
+    key(window, "o");
+    pause(500);
+    screenshot("8-open-dialog");
+    typeText(first);
+    run({"key", "Return"});
+    pause(800);
+    screenshot("9-question");
+    run({"key", "Return"});  // Yes: the running game may go
+    pause(800);
+    screenshot("10-loaded");
+
+    key(window, "alt+f");
+    key(window, "s");
+    pause(500);
+    typeText(second);
+    run({"key", "Return"});
+    pause(800);
+    check(readAll(second) == saved, "the loaded game saves to the same bytes");
+
+    // Close: the running game is thrown away after the question.
+    key(window, "alt+f");
+    key(window, "x");
+    pause(800);
+    screenshot("11-close-question");
+    run({"key", "Return"});
+    check(game.waitForFinished(10000), "orelode ends after the close question");
+    check(game.exitCode() == 0, "orelode exits cleanly");
+
+    const QString highscoreFile = home.path() + "/Documents/Orelode/highscore.dat";
+    check(QFile(highscoreFile).size() == HighscoreTableSize, "highscore.dat has 996 bytes");
+    MessageRecorder messages;
+    Highscore table(highscoreFile);
+    table.LoadHighscore();
+    check(messages.messages().isEmpty() && table.CheckHighscore(), "highscore.dat passes its check values");
+
+    std::fprintf(stderr, "%s\n", failures == 0 ? "all checks passed" : "some checks FAILED");
+    return failures == 0 ? 0 : 1;
+}
