@@ -64,6 +64,20 @@ PackageTree::PackageTree()
 {
 }
 
+PackageTree::~PackageTree()
+{
+    std::vector<std::unique_ptr<PackageBuildNode>> pending;
+    pending.push_back(std::move(m_root));
+    while (!pending.empty()) {
+        std::unique_ptr<PackageBuildNode> node = std::move(pending.back());
+        pending.pop_back();
+        for (auto &attribute : node->attributes)
+            pending.push_back(std::move(attribute));
+        for (auto &child : node->children)
+            pending.push_back(std::move(child));
+    }
+}
+
 namespace {
 
 PackageBuildNode &stepOrCreate(PackageBuildNode &parent, const ElementStep &step, QByteArrayView path)

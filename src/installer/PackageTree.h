@@ -45,6 +45,9 @@ class PackageTree
 {
 public:
     PackageTree();   // a root without name or value
+    ~PackageTree();  // takes the tree apart without recursion, however deep it is
+    PackageTree(const PackageTree &) = delete;
+    PackageTree &operator=(const PackageTree &) = delete;
 
     PackageBuildNode &root() { return *m_root; }
     const std::unique_ptr<PackageBuildNode> &rootPointer() const { return m_root; }
