@@ -10,7 +10,11 @@
 #include <QFileDevice>
 #include <QSaveFile>
 #include <QtEndian>
+#include <cerrno>
 #include <cstring>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 #include <span>
 #include <vector>
 
@@ -25,6 +29,23 @@ constexpr qint64 HoleBlockSize = 64 << 10;
 bool isAllZero(const char *bytes, qint64 length)
 {
     return length == 0 || (bytes[0] == 0 && std::memcmp(bytes, bytes + 1, length - 1) == 0);
+}
+
+// The first offset at or after `from` that holds data rather than a hole (`end` when only a hole
+// follows), so that sparse sources are not read through their holes. Without hole support in
+// the system or the file system, everything counts as data.
+qint64 nextDataOffset(QFile &in, qint64 from, qint64 end)
+{
+#if defined(Q_OS_UNIX) && defined(SEEK_DATA)
+    const off_t data = lseek(in.handle(), from, SEEK_DATA);
+    if (data < 0)
+        return errno == ENXIO ? end : from;
+    return qMin<qint64>(data, end);
+#else
+    Q_UNUSED(in);
+    Q_UNUSED(end);
+    return from;
+#endif
 }
 
 // Visits every node in file order, telling the visitor whether a next sibling follows.
@@ -118,21 +139,27 @@ void PackageWriter::writeValue(const PackageValue &value)
 void PackageWriter::writeFileValue(const PackageValue &value)
 {
     QFile in(value.fileName());
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw PackageError(QStringLiteral("Cannot read \"%1\": %2.").arg(value.fileName(), in.errorString()));
     m_buffer.resize(ChunkSize);
-    qint64 left = value.size();
-    while (left > 0) {
-        const qint64 got = in.read(m_buffer.data(), qMin(left, ChunkSize));
+    for (qint64 offset = 0; offset < value.size();) {
+        const qint64 data = m_sparse ? nextDataOffset(in, offset, value.size()) : offset;
+        if (data > offset) {   // a hole in the source: it stays a hole in the package
+            m_position += data - offset;
+            offset = data;
+            in.seek(offset);
+            continue;
+        }
+        const qint64 got = in.read(m_buffer.data(), qMin(value.size() - offset, ChunkSize));
         if (got <= 0) {
             throw PackageError(QStringLiteral("\"%1\" became shorter while it was being packed.")
                                    .arg(value.fileName()));
         }
         writePiece(m_buffer.constData(), got);
-        left -= got;
+        offset += got;
         reportProgress();
     }
-    if (!in.atEnd() || in.size() != value.size())
+    if (in.size() != value.size())
         throw PackageError(QStringLiteral("\"%1\" changed while it was being packed.").arg(value.fileName()));
 }
 
