@@ -4,6 +4,7 @@
 #include "PackageWriter.h"
 
 #include "PackageError.h"
+#include "PackageFileCopy.h"
 #include "PackageFormat.h"
 
 #include <QFile>
@@ -12,9 +13,6 @@
 #include <QtEndian>
 #include <cerrno>
 #include <cstring>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 #include <span>
 #include <vector>
 
@@ -24,29 +22,7 @@ using namespace PackageFormat;
 using NodeList = std::span<const std::unique_ptr<PackageBuildNode>>;
 
 constexpr qint64 ChunkSize = 1 << 20;
-constexpr qint64 HoleBlockSize = 64 << 10;
-
-bool isAllZero(const char *bytes, qint64 length)
-{
-    return length == 0 || (bytes[0] == 0 && std::memcmp(bytes, bytes + 1, length - 1) == 0);
-}
-
-// The first offset at or after `from` that holds data rather than a hole (`end` when only a hole
-// follows), so that sparse sources are not read through their holes. Without hole support in
-// the system or the file system, everything counts as data.
-qint64 nextDataOffset(QFile &in, qint64 from, qint64 end)
-{
-#if defined(Q_OS_UNIX) && defined(SEEK_DATA)
-    const off_t data = lseek(in.handle(), from, SEEK_DATA);
-    if (data < 0)
-        return errno == ENXIO ? end : from;
-    return qMin<qint64>(data, end);
-#else
-    Q_UNUSED(in);
-    Q_UNUSED(end);
-    return from;
-#endif
-}
+constexpr qint64 CopyStep = 64ll << 20;   // one in-kernel copy between two progress reports
 
 // Visits every node in file order, telling the visitor whether a next sibling follows.
 template <typename Visitor>
@@ -75,7 +51,8 @@ class PackageWriter
 public:
     PackageWriter(QIODevice &out, qint64 total, const PackageProgress &progress)
         : m_out(out), m_total(total), m_progress(progress)
-        , m_sparse(qobject_cast<QFileDevice *>(&out) && !out.isSequential())
+        , m_file(out.isSequential() ? nullptr : qobject_cast<QFileDevice *>(&out))
+        , m_kernelCopy(m_file != nullptr)
     {
     }
 
@@ -86,17 +63,18 @@ private:
     void writeString(const QByteArray &bytes);
     void writeValue(const PackageValue &value);
     void writeFileValue(const PackageValue &value);
-    void writePiece(const char *bytes, qint64 length);
-    void writeSkippingZeroBlocks(const char *bytes, qint64 length);
+    qint64 copyData(QFile &in, qint64 offset, qint64 length);
+    qint64 copyInsideKernel(QFile &in, qint64 offset, qint64 length);
     void write(const char *bytes, qint64 length);
     void reportProgress();
 
     QIODevice &m_out;
     qint64 m_total;
     const PackageProgress &m_progress;
-    bool m_sparse;
+    QFileDevice *m_file;           // the output when it is a file: holes and kernel copies work
+    bool m_kernelCopy;
     qint64 m_position = 0;         // where the package has got to
-    qint64 m_devicePosition = 0;   // where the device stands (behind m_position after a hole)
+    qint64 m_devicePosition = 0;   // where the device stands (behind after a hole or a kernel copy)
     QByteArray m_buffer;
 };
 
@@ -141,48 +119,59 @@ void PackageWriter::writeFileValue(const PackageValue &value)
     QFile in(value.fileName());
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw PackageError(QStringLiteral("Cannot read \"%1\": %2.").arg(value.fileName(), in.errorString()));
-    m_buffer.resize(ChunkSize);
     for (qint64 offset = 0; offset < value.size();) {
-        const qint64 data = m_sparse ? nextDataOffset(in, offset, value.size()) : offset;
-        if (data > offset) {   // a hole in the source: it stays a hole in the package
+        const qint64 data = m_file ? nextDataOffset(in, offset, value.size()) : offset;
+        if (data > offset) {   // a hole in the source stays a hole in the package
             m_position += data - offset;
             offset = data;
-            in.seek(offset);
             continue;
         }
-        const qint64 got = in.read(m_buffer.data(), qMin(value.size() - offset, ChunkSize));
-        if (got <= 0) {
+        const qint64 end = m_file ? dataEnd(in, offset, value.size()) : value.size();
+        const qint64 copied = copyData(in, offset, qMin(end - offset, CopyStep));
+        if (copied <= 0) {
             throw PackageError(QStringLiteral("\"%1\" became shorter while it was being packed.")
                                    .arg(value.fileName()));
         }
-        writePiece(m_buffer.constData(), got);
-        offset += got;
+        offset += copied;
         reportProgress();
     }
     if (in.size() != value.size())
         throw PackageError(QStringLiteral("\"%1\" changed while it was being packed.").arg(value.fileName()));
 }
 
-void PackageWriter::writePiece(const char *bytes, qint64 length)
+// Copies up to `length` bytes of `in` from `offset` into the package; returns how many (0 when
+// the source ends early).
+qint64 PackageWriter::copyData(QFile &in, qint64 offset, qint64 length)
 {
-    if (m_sparse)
-        writeSkippingZeroBlocks(bytes, length);
-    else
-        write(bytes, length);
+    if (m_kernelCopy) {
+        const qint64 copied = copyInsideKernel(in, offset, length);
+        if (copied >= 0)
+            return copied;
+        m_kernelCopy = false;   // not between these files: read and write instead
+    }
+    m_buffer.resize(ChunkSize);
+    if (!in.seek(offset))
+        return 0;
+    const qint64 got = in.read(m_buffer.data(), qMin(length, ChunkSize));
+    if (got > 0)
+        write(m_buffer.constData(), got);
+    return qMax<qint64>(got, 0);
 }
 
-void PackageWriter::writeSkippingZeroBlocks(const char *bytes, qint64 length)
+// The bytes copied, or -1 when the system cannot copy between these two files.
+qint64 PackageWriter::copyInsideKernel(QFile &in, qint64 offset, qint64 length)
 {
-    qint64 dataStart = 0;   // start of the run of non-zero blocks not yet written
-    for (qint64 block = 0; block < length; block += HoleBlockSize) {
-        const qint64 blockLength = qMin(HoleBlockSize, length - block);
-        if (!isAllZero(bytes + block, blockLength))
-            continue;
-        write(bytes + dataStart, block - dataStart);
-        m_position += blockLength;
-        dataStart = block + blockLength;
+    if (!m_file->flush())
+        throw PackageError(QStringLiteral("Cannot write the package: %1.").arg(m_file->errorString()));
+    const qint64 copied = copyFileRange(in.handle(), offset, m_file->handle(), m_position, length);
+    if (copied < 0) {
+        if (copyFileRangeUnsupported(errno))
+            return -1;
+        throw PackageError(QStringLiteral("Cannot copy \"%1\" into the package: %2.")
+                               .arg(in.fileName(), QString::fromLocal8Bit(std::strerror(errno))));
     }
-    write(bytes + dataStart, length - dataStart);
+    m_position += copied;   // the device's own position has not moved
+    return copied;
 }
 
 void PackageWriter::write(const char *bytes, qint64 length)
@@ -203,7 +192,7 @@ void PackageWriter::write(const char *bytes, qint64 length)
 void PackageWriter::finish()
 {
     // A package that ends in a hole still needs its full length on disk.
-    if (m_devicePosition != m_position) {
+    if (m_file && m_file->flush() && m_file->size() < m_position) {
         m_position -= 1;
         write("", 1);
     }

@@ -13,9 +13,9 @@ using PackageProgress = std::function<void(qint64 written, qint64 total)>;
 // The size in bytes that the tree's package file will have.
 qint64 packageSize(const PackageTree &tree);
 
-// Writes the package to `out`. Runs of zero bytes in file values are skipped with a seek when
-// `out` is a file, so sparse payloads stay sparse. Raises PackageError when a value file cannot
-// be read, changes size while it is read, or writing fails.
+// Writes the package to `out`. When `out` is a file, the holes of sparse value files stay holes
+// and file values are copied inside the kernel where the system can. Raises PackageError when a
+// value file cannot be read, changes size while it is read, or writing fails.
 void writePackage(const PackageTree &tree, QIODevice &out, const PackageProgress &progress = {});
 
 // Writes the package to a temporary file beside `fileName` that replaces it only once every byte

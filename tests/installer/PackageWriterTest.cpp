@@ -126,30 +126,41 @@ TEST(PackageWriter, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_THROW(PackageValue::fromFile(folder + QStringLiteral("/missing")), PackageError);
 }
 
-TEST(PackageWriter, ZeroRunsInPayloadsBecomeHolesThatReadBackAsZeros)
+TEST(PackageWriter, HolesOfSparsePayloadsStayHolesAndReadBackAsZeros)
 {
     constexpr qint64 MiB = 1 << 20;
-    QByteArray content(20 * MiB, '\0');
-    content[5] = 'a';                       // data in the first block only
-    content[10 * MiB + 100] = 'b';          // data in the middle, zeros up to the end
-    const QString payload = writeFile(QStringLiteral("mostly-zero.bin"), content);
+    // Data at the start, in the middle and nowhere near the end: the rest is holes.
+    const QString sparse = testHome() + QStringLiteral("/sparse.bin");
+    QFile file(sparse);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(40 * MiB));
+    file.write("start");
+    file.seek(20 * MiB + 3);
+    file.write(QByteArray(3 * MiB, 'm'));
+    file.close();
+    QByteArray expected(40 * MiB, '\0');
+    expected.replace(0, 5, "start");
+    expected.replace(20 * MiB + 3, 3 * MiB, QByteArray(3 * MiB, 'm'));
 
     PackageTree tree;
-    addFile(tree, "zeros", PackageValue::fromFile(payload));
-    addFile(tree, "ends-in-zeros", PackageValue::fromBytes("x"));
-    tree.setAttribute("xml.tail.bin", PackageValue::fromFile(writeFile(QStringLiteral("zero-tail.bin"), QByteArray(MiB, '\0'))));
+    addFile(tree, "sparse", PackageValue::fromFile(sparse));
+    addFile(tree, "dense", PackageValue::fromFile(writeFile(QStringLiteral("dense.bin"), "dense bytes")));
+    tree.setAttribute("xml.tail.bin", PackageValue::fromFile(sparse));   // the package ends in a hole
     const QString path = testHome() + QStringLiteral("/sparse.kvsp");
     savePackage(tree, path);
 
     TXML package;
     package.LoadFromFile(path);
     EXPECT_EQ(package.fileSize(), packageSize(tree));
-    EXPECT_TRUE(package.GetString("xml.binfiles.file[1].bin") == content);
-    EXPECT_EQ(package.GetString("xml.binfiles.file[2].bin"), "x");
-    EXPECT_EQ(package.GetString("xml.tail.bin"), QByteArray(MiB, '\0'));
+    EXPECT_TRUE(package.GetString("xml.binfiles.file[1].bin") == expected);
+    EXPECT_EQ(package.GetString("xml.binfiles.file[2].bin"), "dense bytes");
+    EXPECT_TRUE(package.GetString("xml.tail.bin") == expected);
     struct stat status {};
     ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
-    EXPECT_LT(status.st_blocks * 512, 4 * MiB) << "the zero runs were written out";
+    EXPECT_LT(status.st_blocks * 512, 16 * MiB) << "the holes were written out";
+
+    // The same tree written to a device that is no file comes out byte for byte the same.
+    EXPECT_TRUE(written(tree) == fileBytes(path));
 }
 
 TEST(PackageWriter, TreesDeeperThanTheCallStackAreWrittenAndFreed)
