@@ -42,10 +42,11 @@ public:
 
     // Lookups. Paths are Windows-1252 bytes. A malformed "[n]" index in any element step raises
     // PackageError; a path that leads nowhere gives the "none" result. Before a successful load
-    // every lookup leads nowhere.
+    // every lookup leads nowhere. Nodes, their views and the streams of GetStream point into the
+    // mapped file: they stay valid until the next successful LoadFromFile or the reader's end.
     QByteArray GetString(QByteArrayView path) const;          // empty when no attribute
-    QImage GetBitmap(QByteArrayView path) const;              // null when no attribute or no BMP
-    std::unique_ptr<QIODevice> GetStream(QByteArrayView path) const;   // null when no attribute
+    QImage GetBitmap(QByteArrayView path) const;              // null when no attribute or no picture
+    std::unique_ptr<QIODevice> GetStream(QByteArrayView path) const;   // read-only; null when no attribute
     int CountElements(QByteArrayView path) const;
 
     // The attribute that GetString, GetBitmap and GetStream read, or null.

@@ -4,6 +4,7 @@
 #include "installer/PackageError.h"
 #include "installer/xml.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 using namespace fixture;
@@ -97,6 +98,30 @@ TEST(XmlLoad, NamesTheOffsetAndTheProblemOfADamagedPackage)
         EXPECT_NE(message.find(c.expected), std::string::npos) << c.what << ": " << message;
         EXPECT_NE(message.find("case.kvsp"), std::string::npos) << c.what << ": " << message;
     }
+}
+
+TEST(XmlLoad, RandomlyDamagedPackagesLoadOrAreRefusedButNeverCrash)
+{
+    QRandomGenerator random(20240601);
+    const QByteArray whole = samplePackage();
+    int refused = 0;
+    for (int variant = 0; variant < 1500; ++variant) {
+        QByteArray bytes = whole;
+        for (int change = random.bounded(1, 4); change > 0; --change)
+            bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
+        TXML package;
+        try {
+            package.LoadFromFile(writeFile(QStringLiteral("random.kvsp"), bytes));
+        } catch (const PackageError &) {
+            ++refused;
+            continue;
+        }
+        // Whatever tree came out, the lookups stay inside it.
+        package.GetString("xml.binfiles.file[2].bin");
+        package.CountElements("xml.binfiles.file");
+        package.GetBitmap("xml.program.text");
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST(XmlLoad, FailedLoadKeepsThePreviousTreeAndMissingFilesAreReported)
