@@ -1,0 +1,360 @@
+// The evaluator: executes statements and computes expressions of the program tree. Every
+// statement yields the value of what it ran last (that is how a function's value comes about);
+// a return ends only the block that directly holds it.
+#include "c_interpreter.h"
+
+#include "c_kinds.h"
+#include "c_runtime_error.h"
+#include "platform/Codec.h"
+#include "platform/MessageService.h"
+
+#include <limits>
+
+namespace {
+
+[[noreturn]] void raiseAt(const char *what, const TCNode *node)
+{
+    raiseRuntimeError(QString::fromUtf8(what), node->Line, node->Column);
+}
+
+void requireValue(const TCValue &value, const TCNode *node)
+{
+    if (!value.hasValue())
+        raiseAt(TCRuntimeText::missingValue(), node);
+}
+
+// The two-int arithmetic: wrapping in 32 bits; division truncates toward zero.
+qint32 intArithmetic(int kind, qint32 left, qint32 right, const TCNode *node)
+{
+    const quint32 a = static_cast<quint32>(left);
+    const quint32 b = static_cast<quint32>(right);
+    switch (kind) {
+    case TCKind::Plus:
+    case TCKind::PlusAssign: return static_cast<qint32>(a + b);
+    case TCKind::Minus:
+    case TCKind::MinusAssign: return static_cast<qint32>(a - b);
+    case TCKind::Star:
+    case TCKind::StarAssign: return static_cast<qint32>(a * b);
+    default: break;
+    }
+    if (right == 0)
+        raiseAt(TCRuntimeText::divisionByZero(), node);
+    if (left == std::numeric_limits<qint32>::min() && right == -1)
+        raiseAt(TCRuntimeText::divisionOverflow(), node);
+    if (kind == TCKind::Slash || kind == TCKind::SlashAssign)
+        return left / right;
+    return left % right;
+}
+
+// Arithmetic on two values of one type. Strings know only "+" (joined, cut to 255 bytes); the
+// other operators on strings, and all of them on bools, leave the left operand unchanged, as
+// the compound assignments leave their target unchanged.
+TCValue combine(int kind, const TCValue &left, const TCValue &right, const TCNode *node)
+{
+    if (left.VarType == TCType::Int)
+        return NewIntData(intArithmetic(kind, left.Int, right.Int, node));
+    if (left.VarType == TCType::String && kind == TCKind::Plus)
+        return NewStringData(left.Str + right.Str.left(kMaxStringLength - left.Str.size()));
+    TCValue unchanged = left;
+    unchanged.IsArray = false;
+    unchanged.Elements.reset();
+    return unchanged;
+}
+
+bool compare(int kind, const TCValue &left, const TCValue &right)
+{
+    int order = 0;
+    if (left.VarType == TCType::String)
+        order = left.Str < right.Str ? -1 : (left.Str == right.Str ? 0 : 1);
+    else
+        order = left.Int < right.Int ? -1 : (left.Int == right.Int ? 0 : 1);
+    switch (kind) {
+    case TCKind::Less: return order < 0;
+    case TCKind::Greater: return order > 0;
+    case TCKind::LessEqual: return order <= 0;
+    case TCKind::GreaterEqual: return order >= 0;
+    case TCKind::Equal: return order == 0;
+    default: return order != 0;
+    }
+}
+
+} // namespace
+
+TCValue TCInterpreterEx::evaluate(const TCNode *node, TCVarStack &stack)
+{
+    if (!node)
+        return {};
+    switch (node->Kind) {
+    case TCKind::Block: return evalBlock(node, stack);
+    case TCKind::Return: return evaluate(node->FirstChild, stack);
+    case TCKind::Declaration: Declare(stack, node); return {};
+    case TCKind::Assign: return evalAssign(node, stack);
+    case TCKind::Increment:
+    case TCKind::Decrement: return evalIncrement(node, stack);
+    case TCKind::PlusAssign:
+    case TCKind::MinusAssign:
+    case TCKind::StarAssign:
+    case TCKind::SlashAssign:
+    case TCKind::PercentAssign: return evalCompound(node, stack);
+    case TCKind::IfStatement: return evalIf(node, stack);
+    case TCKind::While: return evalWhile(node, stack);
+    case TCKind::Do: return evalDoWhile(node, stack);
+    case TCKind::For: return evalFor(node, stack);
+    case TCKind::Call: return evalCall(node, stack);
+    case TCKind::IntLiteral: return evalIntLiteral(node);
+    case TCKind::StringLiteral: return NewStringData(node->Text);
+    case TCKind::True: return NewBoolData(true);
+    case TCKind::False: return NewBoolData(false);
+    case TCKind::Identifier: return evalVariable(node, stack);
+    case TCKind::Plus:
+    case TCKind::Minus:
+    case TCKind::Star:
+    case TCKind::Slash:
+    case TCKind::Percent: return evalArithmetic(node, stack);
+    case TCKind::Less:
+    case TCKind::Greater:
+    case TCKind::NotEqual:
+    case TCKind::Equal:
+    case TCKind::LessEqual:
+    case TCKind::GreaterEqual: return evalComparison(node, stack);
+    case TCKind::And:
+    case TCKind::Or: return evalLogic(node, stack);
+    case TCKind::Not: return evalNot(node, stack);
+    default: return {};
+    }
+}
+
+// block -> its statements in order; a return statement directly in it ends it
+TCValue TCInterpreterEx::evalBlock(const TCNode *node, TCVarStack &stack)
+{
+    TCValue result;
+    for (const TCNode *statement = node->FirstChild; statement; statement = statement->Next) {
+        result = evaluate(statement, stack);
+        if (statement->Kind == TCKind::Return)
+            break;
+    }
+    return result;
+}
+
+bool TCInterpreterEx::condition(const TCNode *expression, const TCNode *statement, TCVarStack &stack)
+{
+    const TCValue value = evaluate(expression, stack);
+    requireValue(value, expression ? expression : statement);
+    return truthOf(value);
+}
+
+TCValue TCInterpreterEx::evalIf(const TCNode *node, TCVarStack &stack)
+{
+    const TCNode *test = node->FirstChild;
+    if (condition(test, node, stack))
+        return evaluate(test->Next, stack);
+    return test->Next ? evaluate(test->Next->Next, stack) : TCValue();
+}
+
+TCValue TCInterpreterEx::evalWhile(const TCNode *node, TCVarStack &stack)
+{
+    const TCNode *test = node->FirstChild;
+    TCValue result;
+    while (condition(test, node, stack))
+        result = evaluate(test->Next, stack);
+    return result;
+}
+
+TCValue TCInterpreterEx::evalDoWhile(const TCNode *node, TCVarStack &stack)
+{
+    const TCNode *body = node->FirstChild;
+    TCValue result;
+    do {
+        result = evaluate(body, stack);
+    } while (condition(body->Next, node, stack));
+    return result;
+}
+
+TCValue TCInterpreterEx::evalFor(const TCNode *node, TCVarStack &stack)
+{
+    const TCNode *start = node->FirstChild;
+    const TCNode *test = start->Next;
+    const TCNode *step = test->Next;
+    const TCNode *body = step->Next;
+    evaluate(start, stack);
+    while (condition(test, node, stack)) {
+        evaluate(body, stack);
+        evaluate(step, stack);
+    }
+    return {};
+}
+
+TCValue TCInterpreterEx::evalCall(const TCNode *node, TCVarStack &stack)
+{
+    const TCFunction *function = functionFor(node);
+    if (!function)
+        return callHost(node->Text, stack);
+    int argumentCount = 0;
+    for (const TCNode *argument = node->FirstChild; argument; argument = argument->Next)
+        ++argumentCount;
+    return callWithArguments(*function, node, argumentCount, stack);
+}
+
+TCValue TCInterpreterEx::evalIntLiteral(const TCNode *node)
+{
+    const TCNodeCache &cache = resolved(node);
+    if (!cache.intValid)
+        raiseRuntimeError(TCRuntimeText::numberOutOfRange(node->Text), node->Line, node->Column);
+    return NewIntData(cache.intValue);
+}
+
+// The subscript of a variable node or an assignment target as an int, -1 without one.
+qint32 TCInterpreterEx::subscriptOf(const TCNode *target, TCVarStack &stack)
+{
+    const TCNode *index = target->FirstChild;
+    if (!index)
+        return -1;
+    const TCValue value = evaluate(index, stack);
+    requireValue(value, index);
+    const qint32 subscript = intFrom(value.VarType, value.Int, value.Str);
+    if (subscript < -1 || subscript >= kMaxElements)
+        raiseRuntimeError(TCRuntimeText::indexOutOfRange(subscript), target->Line, target->Column);
+    return subscript;
+}
+
+TCValue TCInterpreterEx::evalVariable(const TCNode *node, TCVarStack &stack)
+{
+    const qint32 subscript = subscriptOf(node, stack);
+    if (const TCVariable *variable = findByNode(node, stack))
+        return valueOf(*variable, subscript);
+    return CopyVariable(stack, node->Text, subscript);
+}
+
+// target = value: the value first, then the target's subscript; an array value resizes the
+// target and copies its elements 1 to Count.
+TCValue TCInterpreterEx::evalAssign(const TCNode *node, TCVarStack &stack)
+{
+    const TCNode *target = node->FirstChild;
+    const TCValue value = evaluate(target->Next, stack);
+    requireValue(value, node);
+    const qint32 subscript = subscriptOf(target, stack);
+    if (value.IsArray) {
+        assignArray(target, value, stack);
+        return {};
+    }
+    if (TCVariable *variable = findByNode(target, stack)) {
+        store(*variable, subscript, value);
+        return {};
+    }
+    if (value.VarType == TCType::String)
+        SetVarString(stack, target->Text, subscript, value.Str);
+    else if (value.VarType == TCType::Bool)
+        SetVarBool(stack, target->Text, subscript, value.Int != 0);
+    else
+        SetVarInt(stack, target->Text, subscript, value.Int);
+    return {};
+}
+
+void TCInterpreterEx::assignArray(const TCNode *target, const TCValue &value, TCVarStack &stack)
+{
+    SetArraySize(stack, target->Text, value.Count);
+    for (qint32 k = 1; k <= value.Count; ++k) {
+        const size_t slot = static_cast<size_t>(k);
+        if (value.VarType == TCType::String)
+            SetVarString(stack, target->Text, k, value.Elements->strings[slot]);
+        else if (value.VarType == TCType::Bool)
+            SetVarBool(stack, target->Text, k, value.Elements->numbers[slot] != 0);
+        else
+            SetVarInt(stack, target->Text, k, value.Elements->numbers[slot]);
+    }
+}
+
+// target++ / target--: int variables and elements only; a bool or string is left unchanged.
+TCValue TCInterpreterEx::evalIncrement(const TCNode *node, TCVarStack &stack)
+{
+    const TCNode *target = node->FirstChild;
+    const qint32 subscript = subscriptOf(target, stack);
+    TCVariable *variable = findByNode(target, stack);
+    if (!variable) {
+        const qint32 current = GetVarInt(stack, target->Text, subscript);
+        SetVarInt(stack, target->Text, subscript, node->Kind == TCKind::Increment ? current + 1 : current - 1);
+        return {};
+    }
+    if (variable->VarType != TCType::Int)
+        return {};
+    const qint32 step = node->Kind == TCKind::Increment ? 1 : -1;
+    if (!variable->IsArray) {
+        variable->Int = static_cast<qint32>(static_cast<quint32>(variable->Int) + static_cast<quint32>(step));
+        return {};
+    }
+    const qint32 current = valueOf(*variable, subscript < 0 ? 0 : subscript).Int;
+    store(*variable, subscript, NewIntData(static_cast<qint32>(static_cast<quint32>(current) + static_cast<quint32>(step))));
+    return {};
+}
+
+// target op= value: the target is read first (its subscript evaluated once), then the value.
+TCValue TCInterpreterEx::evalCompound(const TCNode *node, TCVarStack &stack)
+{
+    const TCNode *target = node->FirstChild;
+    const qint32 subscript = subscriptOf(target, stack);
+    TCVariable *variable = findByNode(target, stack);
+    const TCValue current = variable ? valueOf(*variable, subscript) : CopyVariable(stack, target->Text, subscript);
+    const TCValue value = evaluate(target->Next, stack);
+    requireValue(current, node);
+    requireValue(value, node);
+    if (current.VarType != value.VarType)
+        raiseAt(TCRuntimeText::arithmetic(), node);
+    if (current.VarType == TCType::Int) {
+        const qint32 result = intArithmetic(node->Kind, current.Int, value.Int, node);
+        if (variable)
+            store(*variable, subscript, NewIntData(result));
+        else
+            SetVarInt(stack, target->Text, subscript, result);
+    } else if (current.VarType == TCType::String && node->Kind == TCKind::PlusAssign) {
+        const TCValue joined = combine(TCKind::Plus, current, value, node);
+        if (variable)
+            store(*variable, subscript, joined);
+        else
+            SetVarString(stack, target->Text, subscript, joined.Str);
+    }
+    return {};
+}
+
+TCValue TCInterpreterEx::evalArithmetic(const TCNode *node, TCVarStack &stack)
+{
+    checkStackRoom(node, false);
+    const TCValue left = evaluate(node->FirstChild, stack);
+    const TCValue right = evaluate(node->FirstChild->Next, stack);
+    requireValue(left, node);
+    requireValue(right, node);
+    if (left.VarType != right.VarType)
+        raiseAt(TCRuntimeText::arithmetic(), node);
+    return combine(node->Kind, left, right, node);
+}
+
+TCValue TCInterpreterEx::evalComparison(const TCNode *node, TCVarStack &stack)
+{
+    checkStackRoom(node, false);
+    const TCValue left = evaluate(node->FirstChild, stack);
+    const TCValue right = evaluate(node->FirstChild->Next, stack);
+    requireValue(left, node);
+    requireValue(right, node);
+    if (left.VarType != right.VarType)
+        raiseAt(TCRuntimeText::comparison(), node);
+    return NewBoolData(compare(node->Kind, left, right));
+}
+
+// "&&" and the or operator evaluate both operands and combine their truth.
+TCValue TCInterpreterEx::evalLogic(const TCNode *node, TCVarStack &stack)
+{
+    checkStackRoom(node, false);
+    const TCValue left = evaluate(node->FirstChild, stack);
+    const TCValue right = evaluate(node->FirstChild->Next, stack);
+    requireValue(left, node);
+    requireValue(right, node);
+    const bool a = truthOf(left);
+    const bool b = truthOf(right);
+    return NewBoolData(node->Kind == TCKind::And ? (a && b) : (a || b));
+}
+
+TCValue TCInterpreterEx::evalNot(const TCNode *node, TCVarStack &stack)
+{
+    const TCValue operand = evaluate(node->FirstChild, stack);
+    requireValue(operand, node);
+    return NewBoolData(!truthOf(operand));
+}
