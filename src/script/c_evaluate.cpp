@@ -80,6 +80,22 @@ bool compare(int kind, const TCValue &left, const TCValue &right)
 
 } // namespace
 
+// The fast path of the evaluator: a name of a script function's own stack is found through its
+// slot, any other name of that function is a global; other stacks are searched.
+TCVariable *TCInterpreterEx::findByNode(const TCNode *node, TCVarStack &stack)
+{
+    const TCNodeCache &cache = resolved(node);
+    if (cache.owner && cache.owner == stack.function) {
+        if (cache.slot >= 0) {
+            const int offset = m_slots[stack.slotBase + static_cast<size_t>(cache.slot)];
+            if (offset >= 0)
+                return &(*stack.store)[stack.base + static_cast<size_t>(offset)];
+        }
+        return findGlobal(cache.symbol);
+    }
+    return find(stack, cache.symbol);
+}
+
 TCValue TCInterpreterEx::evaluate(const TCNode *node, TCVarStack &stack)
 {
     if (!node)
@@ -87,15 +103,15 @@ TCValue TCInterpreterEx::evaluate(const TCNode *node, TCVarStack &stack)
     switch (node->Kind) {
     case TCKind::Block: return evalBlock(node, stack);
     case TCKind::Return: return evaluate(node->FirstChild, stack);
-    case TCKind::Declaration: Declare(stack, node); return {};
-    case TCKind::Assign: return evalAssign(node, stack);
+    case TCKind::Declaration:
+    case TCKind::Assign:
     case TCKind::Increment:
-    case TCKind::Decrement: return evalIncrement(node, stack);
+    case TCKind::Decrement:
     case TCKind::PlusAssign:
     case TCKind::MinusAssign:
     case TCKind::StarAssign:
     case TCKind::SlashAssign:
-    case TCKind::PercentAssign: return evalCompound(node, stack);
+    case TCKind::PercentAssign: execute(node, stack); return {};
     case TCKind::IfStatement: return evalIf(node, stack);
     case TCKind::While: return evalWhile(node, stack);
     case TCKind::Do: return evalDoWhile(node, stack);
@@ -124,20 +140,105 @@ TCValue TCInterpreterEx::evaluate(const TCNode *node, TCVarStack &stack)
     }
 }
 
-// block -> its statements in order; a return statement directly in it ends it
+// block -> its statements in order; a return statement directly in it ends it. Only the value
+// of the statement that runs last can become the block's value.
 TCValue TCInterpreterEx::evalBlock(const TCNode *node, TCVarStack &stack)
 {
-    TCValue result;
     for (const TCNode *statement = node->FirstChild; statement; statement = statement->Next) {
-        result = evaluate(statement, stack);
-        if (statement->Kind == TCKind::Return)
-            break;
+        if (!statement->Next || statement->Kind == TCKind::Return)
+            return evaluate(statement, stack);
+        execute(statement, stack);
     }
-    return result;
+    return {};
+}
+
+// A statement whose value nobody uses.
+void TCInterpreterEx::execute(const TCNode *node, TCVarStack &stack)
+{
+    switch (node->Kind) {
+    case TCKind::Declaration: Declare(stack, node); return;
+    case TCKind::Assign: evalAssign(node, stack); return;
+    case TCKind::Increment:
+    case TCKind::Decrement: evalIncrement(node, stack); return;
+    case TCKind::PlusAssign:
+    case TCKind::MinusAssign:
+    case TCKind::StarAssign:
+    case TCKind::SlashAssign:
+    case TCKind::PercentAssign: evalCompound(node, stack); return;
+    case TCKind::For: evalFor(node, stack); return;
+    default: evaluate(node, stack); return;
+    }
+}
+
+// The value of an int literal or an int variable or element without evaluating anything that
+// could have an effect; false when the node is anything else (the caller then evaluates it).
+bool TCInterpreterEx::peekInt(const TCNode *node, TCVarStack &stack, qint32 &out)
+{
+    if (node->Kind == TCKind::IntLiteral) {
+        const TCNodeCache &cache = resolved(node);
+        out = cache.intValue;
+        return cache.intValid;
+    }
+    if (node->Kind != TCKind::Identifier)
+        return false;
+    const TCVariable *variable = findByNode(node, stack);
+    if (!variable || variable->VarType != TCType::Int)
+        return false;
+    if (!node->FirstChild) {
+        if (variable->IsArray)
+            return false;
+        out = variable->Int;
+        return true;
+    }
+    qint32 subscript = 0;
+    if (!variable->IsArray || !peekInt(node->FirstChild, stack, subscript) || subscript < -1 || subscript >= kMaxElements)
+        return false;
+    const size_t slot = subscript < 0 ? 0 : static_cast<size_t>(subscript);
+    const std::vector<qint32> *numbers = variable->Elements ? &variable->Elements->numbers : nullptr;
+    out = numbers && slot < numbers->size() ? (*numbers)[slot] : 0;
+    return true;
+}
+
+// An int expression of literals, int variables and arithmetic, computed without values; false
+// (with nothing evaluated) when the node is not of that shape.
+bool TCInterpreterEx::tryIntExpression(const TCNode *node, TCVarStack &stack, qint32 &out)
+{
+    switch (node->Kind) {
+    case TCKind::Plus:
+    case TCKind::Minus:
+    case TCKind::Star:
+    case TCKind::Slash:
+    case TCKind::Percent: {
+        qint32 left = 0;
+        qint32 right = 0;
+        if (!peekInt(node->FirstChild, stack, left) || !peekInt(node->FirstChild->Next, stack, right))
+            return false;
+        out = intArithmetic(node->Kind, left, right, node);
+        return true;
+    }
+    default:
+        return peekInt(node, stack, out);
+    }
 }
 
 bool TCInterpreterEx::condition(const TCNode *expression, const TCNode *statement, TCVarStack &stack)
 {
+    switch (expression ? expression->Kind : 0) {
+    case TCKind::Less:
+    case TCKind::Greater:
+    case TCKind::NotEqual:
+    case TCKind::Equal:
+    case TCKind::LessEqual:
+    case TCKind::GreaterEqual: {
+        qint32 left = 0;
+        qint32 right = 0;
+        if (peekInt(expression->FirstChild, stack, left) && peekInt(expression->FirstChild->Next, stack, right))
+            return compare(expression->Kind, NewIntData(left), NewIntData(right));
+        break;
+    }
+    default:
+        break;
+    }
     const TCValue value = evaluate(expression, stack);
     requireValue(value, expression ? expression : statement);
     return truthOf(value);
@@ -203,15 +304,16 @@ TCValue TCInterpreterEx::evalIntLiteral(const TCNode *node)
     return NewIntData(cache.intValue);
 }
 
-// The subscript of a variable node or an assignment target as an int, -1 without one.
-qint32 TCInterpreterEx::subscriptOf(const TCNode *target, TCVarStack &stack)
+// The subscript of a variable node or an assignment target as an int.
+qint32 TCInterpreterEx::evalSubscript(const TCNode *target, TCVarStack &stack)
 {
     const TCNode *index = target->FirstChild;
-    if (!index)
-        return -1;
-    const TCValue value = evaluate(index, stack);
-    requireValue(value, index);
-    const qint32 subscript = intFrom(value.VarType, value.Int, value.Str);
+    qint32 subscript = 0;
+    if (!peekInt(index, stack, subscript)) {
+        const TCValue value = evaluate(index, stack);
+        requireValue(value, index);
+        subscript = intFrom(value.VarType, value.Int, value.Str);
+    }
     if (subscript < -1 || subscript >= kMaxElements)
         raiseRuntimeError(TCRuntimeText::indexOutOfRange(subscript), target->Line, target->Column);
     return subscript;
@@ -227,19 +329,35 @@ TCValue TCInterpreterEx::evalVariable(const TCNode *node, TCVarStack &stack)
 
 // target = value: the value first, then the target's subscript; an array value resizes the
 // target and copies its elements 1 to Count.
-TCValue TCInterpreterEx::evalAssign(const TCNode *node, TCVarStack &stack)
+void TCInterpreterEx::evalAssign(const TCNode *node, TCVarStack &stack)
 {
     const TCNode *target = node->FirstChild;
+    qint32 number = 0;
+    if (tryIntExpression(target->Next, stack, number)) {
+        const qint32 subscript = subscriptOf(target, stack);
+        TCVariable *variable = findByNode(target, stack);
+        if (variable && !variable->IsArray && variable->VarType == TCType::Int)
+            variable->Int = number;
+        else
+            storeInto(target, subscript, NewIntData(number), stack);
+        return;
+    }
     const TCValue value = evaluate(target->Next, stack);
     requireValue(value, node);
     const qint32 subscript = subscriptOf(target, stack);
-    if (value.IsArray) {
+    if (value.IsArray)
         assignArray(target, value, stack);
-        return {};
-    }
+    else
+        storeInto(target, subscript, value, stack);
+}
+
+// Stores a scalar value into the target's variable or element, or reports the missing name
+// through the set operation of the value's type.
+void TCInterpreterEx::storeInto(const TCNode *target, qint32 subscript, const TCValue &value, TCVarStack &stack)
+{
     if (TCVariable *variable = findByNode(target, stack)) {
         store(*variable, subscript, value);
-        return {};
+        return;
     }
     if (value.VarType == TCType::String)
         SetVarString(stack, target->Text, subscript, value.Str);
@@ -247,7 +365,6 @@ TCValue TCInterpreterEx::evalAssign(const TCNode *node, TCVarStack &stack)
         SetVarBool(stack, target->Text, subscript, value.Int != 0);
     else
         SetVarInt(stack, target->Text, subscript, value.Int);
-    return {};
 }
 
 void TCInterpreterEx::assignArray(const TCNode *target, const TCValue &value, TCVarStack &stack)
@@ -265,30 +382,29 @@ void TCInterpreterEx::assignArray(const TCNode *target, const TCValue &value, TC
 }
 
 // target++ / target--: int variables and elements only; a bool or string is left unchanged.
-TCValue TCInterpreterEx::evalIncrement(const TCNode *node, TCVarStack &stack)
+void TCInterpreterEx::evalIncrement(const TCNode *node, TCVarStack &stack)
 {
     const TCNode *target = node->FirstChild;
     const qint32 subscript = subscriptOf(target, stack);
+    const quint32 step = node->Kind == TCKind::Increment ? 1u : static_cast<quint32>(-1);
     TCVariable *variable = findByNode(target, stack);
     if (!variable) {
         const qint32 current = GetVarInt(stack, target->Text, subscript);
-        SetVarInt(stack, target->Text, subscript, node->Kind == TCKind::Increment ? current + 1 : current - 1);
-        return {};
+        SetVarInt(stack, target->Text, subscript, static_cast<qint32>(static_cast<quint32>(current) + step));
+        return;
     }
     if (variable->VarType != TCType::Int)
-        return {};
-    const qint32 step = node->Kind == TCKind::Increment ? 1 : -1;
+        return;
     if (!variable->IsArray) {
-        variable->Int = static_cast<qint32>(static_cast<quint32>(variable->Int) + static_cast<quint32>(step));
-        return {};
+        variable->Int = static_cast<qint32>(static_cast<quint32>(variable->Int) + step);
+        return;
     }
     const qint32 current = valueOf(*variable, subscript < 0 ? 0 : subscript).Int;
-    store(*variable, subscript, NewIntData(static_cast<qint32>(static_cast<quint32>(current) + static_cast<quint32>(step))));
-    return {};
+    store(*variable, subscript, NewIntData(static_cast<qint32>(static_cast<quint32>(current) + step)));
 }
 
 // target op= value: the target is read first (its subscript evaluated once), then the value.
-TCValue TCInterpreterEx::evalCompound(const TCNode *node, TCVarStack &stack)
+void TCInterpreterEx::evalCompound(const TCNode *node, TCVarStack &stack)
 {
     const TCNode *target = node->FirstChild;
     const qint32 subscript = subscriptOf(target, stack);
@@ -299,25 +415,27 @@ TCValue TCInterpreterEx::evalCompound(const TCNode *node, TCVarStack &stack)
     requireValue(value, node);
     if (current.VarType != value.VarType)
         raiseAt(TCRuntimeText::arithmetic(), node);
-    if (current.VarType == TCType::Int) {
-        const qint32 result = intArithmetic(node->Kind, current.Int, value.Int, node);
-        if (variable)
-            store(*variable, subscript, NewIntData(result));
-        else
-            SetVarInt(stack, target->Text, subscript, result);
-    } else if (current.VarType == TCType::String && node->Kind == TCKind::PlusAssign) {
-        const TCValue joined = combine(TCKind::Plus, current, value, node);
-        if (variable)
-            store(*variable, subscript, joined);
-        else
-            SetVarString(stack, target->Text, subscript, joined.Str);
-    }
-    return {};
+    if (current.VarType == TCType::Int)
+        storeInto(target, subscript, NewIntData(intArithmetic(node->Kind, current.Int, value.Int, node)), stack);
+    else if (current.VarType == TCType::String && node->Kind == TCKind::PlusAssign)
+        storeInto(target, subscript, combine(TCKind::Plus, current, value, node), stack);
 }
 
 TCValue TCInterpreterEx::evalArithmetic(const TCNode *node, TCVarStack &stack)
 {
     checkStackRoom(node, false);
+    qint32 number = 0;
+    if (peekInt(node->FirstChild, stack, number)) {
+        qint32 other = 0;
+        if (!peekInt(node->FirstChild->Next, stack, other)) {
+            const TCValue right = evaluate(node->FirstChild->Next, stack);
+            requireValue(right, node);
+            if (right.VarType != TCType::Int)
+                raiseAt(TCRuntimeText::arithmetic(), node);
+            other = right.Int;
+        }
+        return NewIntData(intArithmetic(node->Kind, number, other, node));
+    }
     const TCValue left = evaluate(node->FirstChild, stack);
     const TCValue right = evaluate(node->FirstChild->Next, stack);
     requireValue(left, node);

@@ -19,18 +19,18 @@ std::atomic<quint64> preparationCounter{0};
 // ended with a runtime error instead of overflowing the stack.
 constexpr size_t kStackReserve = 512 * 1024;
 
-const char *stackLimitOfThisThread()
+quintptr stackLimitOfThisThread()
 {
     pthread_attr_t attributes;
     if (pthread_getattr_np(pthread_self(), &attributes) != 0)
-        return nullptr;
+        return 0;
     void *low = nullptr;
     size_t size = 0;
     const bool ok = pthread_attr_getstack(&attributes, &low, &size) == 0;
     pthread_attr_destroy(&attributes);
     if (!ok || size <= kStackReserve)
-        return nullptr;
-    return static_cast<const char *>(low) + kStackReserve;
+        return 0;
+    return reinterpret_cast<quintptr>(low) + kStackReserve;
 }
 
 void showVariableMessage(const QString &caption, const QString &text)
@@ -190,12 +190,10 @@ void TCInterpreterEx::resolveTree(TCNode *top, const TCFunction *owner, const QH
     }
 }
 
-// Nodes that the host builds after Prepare are resolved here on first use, without slotBySymbol.
-const TCNodeCache &TCInterpreterEx::resolved(const TCNode *node)
+// Nodes that the host builds after Prepare are resolved here on first use, without slots.
+void TCInterpreterEx::resolveLate(const TCNode *node)
 {
-    if (node->cache.preparation != m_preparation)
-        resolveTree(const_cast<TCNode *>(node), nullptr, {});
-    return node->cache;
+    resolveTree(const_cast<TCNode *>(node), nullptr, {});
 }
 
 void TCInterpreterEx::DefineConstant(const QByteArray &name, qint32 value)
@@ -285,12 +283,10 @@ void TCInterpreterEx::FreeGlobals()
     std::fill(m_globalFirst.begin(), m_globalFirst.end(), -1);
 }
 
-void TCInterpreterEx::checkStackRoom(const TCNode *node, bool call)
+void TCInterpreterEx::stackExhausted(const TCNode *node, bool call)
 {
-    const char probe = 0;
-    if (m_stackLimit && &probe < m_stackLimit)
-        raiseRuntimeError(QString::fromUtf8(call ? TCRuntimeText::callDepth() : TCRuntimeText::expressionDepth()),
-                          node->Line, node->Column);
+    raiseRuntimeError(QString::fromUtf8(call ? TCRuntimeText::callDepth() : TCRuntimeText::expressionDepth()),
+                      node->Line, node->Column);
 }
 
 TCValue TCInterpreterEx::CallFunction(const TCNode *node, TCVarStack &stack)

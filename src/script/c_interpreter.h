@@ -126,13 +126,17 @@ private:
     // Evaluation of the tree (c_evaluate.cpp).
     TCValue evaluate(const TCNode *node, TCVarStack &stack);
     TCValue evalBlock(const TCNode *node, TCVarStack &stack);
+    void execute(const TCNode *node, TCVarStack &stack);
+    bool peekInt(const TCNode *node, TCVarStack &stack, qint32 &out);
+    bool tryIntExpression(const TCNode *node, TCVarStack &stack, qint32 &out);
     TCValue evalIf(const TCNode *node, TCVarStack &stack);
     TCValue evalWhile(const TCNode *node, TCVarStack &stack);
     TCValue evalDoWhile(const TCNode *node, TCVarStack &stack);
     TCValue evalFor(const TCNode *node, TCVarStack &stack);
-    TCValue evalAssign(const TCNode *node, TCVarStack &stack);
-    TCValue evalIncrement(const TCNode *node, TCVarStack &stack);
-    TCValue evalCompound(const TCNode *node, TCVarStack &stack);
+    void evalAssign(const TCNode *node, TCVarStack &stack);
+    void evalIncrement(const TCNode *node, TCVarStack &stack);
+    void evalCompound(const TCNode *node, TCVarStack &stack);
+    void storeInto(const TCNode *target, qint32 subscript, const TCValue &value, TCVarStack &stack);
     TCValue evalArithmetic(const TCNode *node, TCVarStack &stack);
     TCValue evalComparison(const TCNode *node, TCVarStack &stack);
     TCValue evalLogic(const TCNode *node, TCVarStack &stack);
@@ -141,7 +145,11 @@ private:
     TCValue evalIntLiteral(const TCNode *node);
     TCValue evalCall(const TCNode *node, TCVarStack &stack);
     bool condition(const TCNode *expression, const TCNode *statement, TCVarStack &stack);
-    qint32 subscriptOf(const TCNode *target, TCVarStack &stack);
+    qint32 subscriptOf(const TCNode *target, TCVarStack &stack)
+    {
+        return target->FirstChild ? evalSubscript(target, stack) : -1;
+    }
+    qint32 evalSubscript(const TCNode *target, TCVarStack &stack);
     void assignArray(const TCNode *target, const TCValue &value, TCVarStack &stack);
 
     void pushStack(TCVarStack &stack, const TCFunction *function);
@@ -153,7 +161,13 @@ private:
     const QByteArray &nameOf(int symbol) const { return m_symbolNames[static_cast<size_t>(symbol)]; }
     void layOutFunction(TCFunction &function);
     void resolveTree(TCNode *node, const TCFunction *owner, const QHash<int, int> &slotBySymbol);
-    const TCNodeCache &resolved(const TCNode *node);
+    const TCNodeCache &resolved(const TCNode *node)
+    {
+        if (node->cache.preparation != m_preparation)
+            resolveLate(node);
+        return node->cache;
+    }
+    void resolveLate(const TCNode *node);
     const TCFunction *functionFor(const TCNode *node);
     const TCFunction *lookUpFunction(const QByteArray &name) const;
 
@@ -170,7 +184,13 @@ private:
     TCValue callWithArguments(const TCFunction &function, const TCNode *arguments, int argumentCount,
                               TCVarStack &caller);
     TCValue callHost(const QByteArray &name, TCVarStack &localstack);
-    void checkStackRoom(const TCNode *node, bool call);
+    void checkStackRoom(const TCNode *node, bool call)
+    {
+        const char probe = 0;
+        if (reinterpret_cast<quintptr>(&probe) < m_stackLimit)
+            stackExhausted(node, call);
+    }
+    [[noreturn]] void stackExhausted(const TCNode *node, bool call);
 
     TCSyntaxTree *m_tree = nullptr;
     quint64 m_preparation = 0;
@@ -189,7 +209,7 @@ private:
     size_t m_slotsTop = 0;
     int m_depth = 0;
     const TCNode *m_hostCall = nullptr;   // the call node of the running host function
-    const char *m_stackLimit = nullptr;
+    quintptr m_stackLimit = 0;   // lowest address the evaluator may use on this thread's stack
 };
 
 // A variable stack of the host's own (the stack an event's call is evaluated in). It lives on

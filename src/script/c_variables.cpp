@@ -49,22 +49,6 @@ TCVariable *TCInterpreterEx::find(TCVarStack &stack, int symbol)
     return findGlobal(symbol);
 }
 
-// The fast path of the evaluator: a name of a script function's own stack is found through its
-// slot, any other name of that function is a global; other stacks are searched.
-TCVariable *TCInterpreterEx::findByNode(const TCNode *node, TCVarStack &stack)
-{
-    const TCNodeCache &cache = resolved(node);
-    if (cache.owner && cache.owner == stack.function) {
-        if (cache.slot >= 0) {
-            const int offset = m_slots[stack.slotBase + static_cast<size_t>(cache.slot)];
-            if (offset >= 0)
-                return &(*stack.store)[stack.base + static_cast<size_t>(offset)];
-        }
-        return findGlobal(cache.symbol);
-    }
-    return find(stack, cache.symbol);
-}
-
 TCVariable &TCInterpreterEx::appendVariable(TCVarStack &stack, int symbol)
 {
     std::deque<TCVariable> &store = *stack.store;
