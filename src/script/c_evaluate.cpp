@@ -61,13 +61,8 @@ TCValue combine(int kind, const TCValue &left, const TCValue &right, const TCNod
     return unchanged;
 }
 
-bool compare(int kind, const TCValue &left, const TCValue &right)
+bool compareOrder(int kind, int order)
 {
-    int order = 0;
-    if (left.VarType == TCType::String)
-        order = left.Str < right.Str ? -1 : (left.Str == right.Str ? 0 : 1);
-    else
-        order = left.Int < right.Int ? -1 : (left.Int == right.Int ? 0 : 1);
     switch (kind) {
     case TCKind::Less: return order < 0;
     case TCKind::Greater: return order > 0;
@@ -76,6 +71,21 @@ bool compare(int kind, const TCValue &left, const TCValue &right)
     case TCKind::Equal: return order == 0;
     default: return order != 0;
     }
+}
+
+// Ints compare as signed numbers, bools by their byte, strings byte by byte.
+bool compare(int kind, const TCValue &left, const TCValue &right)
+{
+    if (left.VarType == TCType::String)
+        return compareOrder(kind, left.Str < right.Str ? -1 : (left.Str == right.Str ? 0 : 1));
+    return compareOrder(kind, left.Int < right.Int ? -1 : (left.Int == right.Int ? 0 : 1));
+}
+
+// The string operand of an in-place append, when reading it can have no effect: a literal or a
+// string variable that exists.
+const QByteArray *plainString(const TCNode *node)
+{
+    return node->Kind == TCKind::StringLiteral ? &node->Text : nullptr;
 }
 
 } // namespace
@@ -87,9 +97,8 @@ TCVariable *TCInterpreterEx::findByNode(const TCNode *node, TCVarStack &stack)
     const TCNodeCache &cache = resolved(node);
     if (cache.owner && cache.owner == stack.function) {
         if (cache.slot >= 0) {
-            const int offset = m_slots[stack.slotBase + static_cast<size_t>(cache.slot)];
-            if (offset >= 0)
-                return &(*stack.store)[stack.base + static_cast<size_t>(offset)];
+            if (TCVariable *variable = m_slots[stack.slotBase + static_cast<size_t>(cache.slot)])
+                return variable;
         }
         return findGlobal(cache.symbol);
     }
@@ -118,7 +127,12 @@ TCValue TCInterpreterEx::evaluate(const TCNode *node, TCVarStack &stack)
     case TCKind::For: return evalFor(node, stack);
     case TCKind::Call: return evalCall(node, stack);
     case TCKind::IntLiteral: return evalIntLiteral(node);
-    case TCKind::StringLiteral: return NewStringData(node->Text);
+    case TCKind::StringLiteral: {
+        TCValue value;   // literals are never longer than 255 bytes
+        value.VarType = TCType::String;
+        value.Str = node->Text;
+        return value;
+    }
     case TCKind::True: return NewBoolData(true);
     case TCKind::False: return NewBoolData(false);
     case TCKind::Identifier: return evalVariable(node, stack);
@@ -166,6 +180,18 @@ void TCInterpreterEx::execute(const TCNode *node, TCVarStack &stack)
     case TCKind::SlashAssign:
     case TCKind::PercentAssign: evalCompound(node, stack); return;
     case TCKind::For: evalFor(node, stack); return;
+    case TCKind::Block:
+        for (const TCNode *statement = node->FirstChild; statement; statement = statement->Next) {
+            execute(statement, stack);
+            if (statement->Kind == TCKind::Return)
+                return;
+        }
+        return;
+    case TCKind::While:
+        while (condition(node->FirstChild, node, stack))
+            execute(node->FirstChild->Next, stack);
+        return;
+    case TCKind::Call: evalCall(node, stack); return;
     default: evaluate(node, stack); return;
     }
 }
@@ -233,7 +259,7 @@ bool TCInterpreterEx::condition(const TCNode *expression, const TCNode *statemen
         qint32 left = 0;
         qint32 right = 0;
         if (peekInt(expression->FirstChild, stack, left) && peekInt(expression->FirstChild->Next, stack, right))
-            return compare(expression->Kind, NewIntData(left), NewIntData(right));
+            return compareOrder(expression->Kind, left < right ? -1 : (left == right ? 0 : 1));
         break;
     }
     default:
@@ -277,10 +303,10 @@ TCValue TCInterpreterEx::evalFor(const TCNode *node, TCVarStack &stack)
     const TCNode *test = start->Next;
     const TCNode *step = test->Next;
     const TCNode *body = step->Next;
-    evaluate(start, stack);
+    execute(start, stack);
     while (condition(test, node, stack)) {
-        evaluate(body, stack);
-        evaluate(step, stack);
+        execute(body, stack);
+        execute(step, stack);
     }
     return {};
 }
@@ -336,12 +362,17 @@ void TCInterpreterEx::evalAssign(const TCNode *node, TCVarStack &stack)
     if (tryIntExpression(target->Next, stack, number)) {
         const qint32 subscript = subscriptOf(target, stack);
         TCVariable *variable = findByNode(target, stack);
-        if (variable && !variable->IsArray && variable->VarType == TCType::Int)
+        if (variable && variable->VarType == TCType::Int && !variable->IsArray)
             variable->Int = number;
+        else if (variable && variable->VarType == TCType::Int && variable->Elements &&
+                 static_cast<size_t>(subscript < 0 ? 0 : subscript) < variable->Elements->numbers.size())
+            variable->Elements->numbers[static_cast<size_t>(subscript < 0 ? 0 : subscript)] = number;
         else
             storeInto(target, subscript, NewIntData(number), stack);
         return;
     }
+    if (appendInPlace(target, target->Next, stack))
+        return;
     const TCValue value = evaluate(target->Next, stack);
     requireValue(value, node);
     const qint32 subscript = subscriptOf(target, stack);
@@ -349,6 +380,38 @@ void TCInterpreterEx::evalAssign(const TCNode *node, TCVarStack &stack)
         assignArray(target, value, stack);
     else
         storeInto(target, subscript, value, stack);
+}
+
+// 's = s + x' for a string variable s and a literal or string variable x appends to s where it
+// is, as the copy, the join and the store would; false when the statement is not of that shape.
+bool TCInterpreterEx::appendInPlace(const TCNode *target, const TCNode *value, TCVarStack &stack)
+{
+    if (target->FirstChild || value->Kind != TCKind::Plus)
+        return false;
+    const TCNode *left = value->FirstChild;
+    const TCNode *right = left->Next;
+    if (left->Kind != TCKind::Identifier || left->FirstChild || left->Text != target->Text)
+        return false;
+    TCVariable *variable = findByNode(target, stack);
+    if (!variable || variable->IsArray || variable->VarType != TCType::String || findByNode(left, stack) != variable)
+        return false;
+    const QByteArray *text = plainString(right);
+    const TCVariable *other = nullptr;
+    if (!text && right->Kind == TCKind::Identifier && !right->FirstChild) {
+        other = findByNode(right, stack);
+        if (!other || other->IsArray || other->VarType != TCType::String)
+            return false;
+        text = &other->Str;
+    }
+    if (!text)
+        return false;
+    const QByteArray own = other == variable ? variable->Str : QByteArray();
+    if (other == variable)
+        text = &own;
+    const qsizetype room = kMaxStringLength - variable->Str.size();
+    if (room > 0 && !text->isEmpty())
+        variable->Str.append(text->constData(), std::min(room, text->size()));
+    return true;
 }
 
 // Stores a scalar value into the target's variable or element, or reports the missing name

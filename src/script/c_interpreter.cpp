@@ -76,7 +76,7 @@ int TCInterpreterEx::symbolOf(const QByteArray &name)
     const int symbol = static_cast<int>(m_symbolNames.size());
     m_symbolIds.insert(name, symbol);
     m_symbolNames.push_back(name);
-    m_globalFirst.push_back(-1);
+    m_globalFirst.push_back(nullptr);
     return symbol;
 }
 
@@ -280,7 +280,7 @@ void TCInterpreterEx::FreeGlobals()
 {
     m_globals.clear();
     m_globalStack.count = 0;
-    std::fill(m_globalFirst.begin(), m_globalFirst.end(), -1);
+    std::fill(m_globalFirst.begin(), m_globalFirst.end(), nullptr);
 }
 
 void TCInterpreterEx::stackExhausted(const TCNode *node, bool call)
@@ -351,12 +351,12 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCN
 void TCInterpreterEx::bindArgument(TCVarStack &stack, const TCFunction &function, int index, const TCValue &value)
 {
     const size_t slotIndex = stack.slotBase + static_cast<size_t>(function.paramSlots[static_cast<size_t>(index)]);
-    const int offset = m_slots[slotIndex];
-    if (offset >= 0) {
-        assignValue((*stack.store)[stack.base + static_cast<size_t>(offset)], value);
+    if (TCVariable *existing = m_slots[slotIndex]) {
+        assignValue(*existing, value);
         return;
     }
-    TCVariable &variable = appendVariable(stack, function.paramSymbols[static_cast<size_t>(index)]);
+    TCVariable &variable = appendVariable(stack, function.paramSymbols[static_cast<size_t>(index)],
+                                          function.paramSlots[static_cast<size_t>(index)]);
     assignValue(variable, value);
 }
 
@@ -370,7 +370,7 @@ void TCInterpreterEx::pushStack(TCVarStack &stack, const TCFunction *function)
     const size_t slotCount = function ? function->slotSymbols.size() : 0;
     if (m_slots.size() < m_slotsTop + slotCount)
         m_slots.resize(m_slotsTop + slotCount + 64);
-    std::fill_n(m_slots.begin() + static_cast<std::ptrdiff_t>(m_slotsTop), slotCount, -1);
+    std::fill_n(m_slots.begin() + static_cast<std::ptrdiff_t>(m_slotsTop), slotCount, nullptr);
     m_slotsTop += slotCount;
 }
 
@@ -378,8 +378,10 @@ void TCInterpreterEx::popStack(TCVarStack &stack)
 {
     for (size_t i = stack.base; i < stack.base + stack.count; ++i) {
         TCVariable &variable = m_variables[i];
-        variable.Str = QByteArray();
-        variable.Elements.reset();
+        if (!variable.Str.isNull())
+            variable.Str = QByteArray();
+        if (variable.Elements)
+            variable.Elements.reset();
     }
     m_variablesTop = stack.base;
     m_slotsTop = stack.slotBase;

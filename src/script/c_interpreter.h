@@ -137,6 +137,7 @@ private:
     void evalIncrement(const TCNode *node, TCVarStack &stack);
     void evalCompound(const TCNode *node, TCVarStack &stack);
     void storeInto(const TCNode *target, qint32 subscript, const TCValue &value, TCVarStack &stack);
+    bool appendInPlace(const TCNode *target, const TCNode *value, TCVarStack &stack);
     TCValue evalArithmetic(const TCNode *node, TCVarStack &stack);
     TCValue evalComparison(const TCNode *node, TCVarStack &stack);
     TCValue evalLogic(const TCNode *node, TCVarStack &stack);
@@ -174,7 +175,8 @@ private:
     TCVariable *find(TCVarStack &stack, int symbol);
     TCVariable *findGlobal(int symbol);
     TCVariable *findByNode(const TCNode *node, TCVarStack &stack);
-    TCVariable &appendVariable(TCVarStack &stack, int symbol);
+    // `slot`: the name's slot in the stack's function when known, -1 to look it up.
+    TCVariable &appendVariable(TCVarStack &stack, int symbol, int slot = -1);
     void declareName(TCVarStack &stack, const TCNode *identifier, int type, bool isArray);
     void assignValue(TCVariable &variable, const TCValue &value);
     TCValue valueOf(const TCVariable &variable, qint32 subscript) const;
@@ -200,12 +202,12 @@ private:
     std::vector<QByteArray> m_symbolNames;
 
     std::deque<TCVariable> m_globals;
-    std::vector<int> m_globalFirst;   // symbol -> index of its first global, -1 for none
+    std::vector<TCVariable *> m_globalFirst;   // symbol -> its first global, null for none
     TCVarStack m_globalStack;
 
     std::deque<TCVariable> m_variables;   // the stacks of all active calls, innermost last
     size_t m_variablesTop = 0;
-    std::vector<int> m_slots;             // per active call: slot -> offset of its variable
+    std::vector<TCVariable *> m_slots;    // per active call: slot -> the first variable of its name
     size_t m_slotsTop = 0;
     int m_depth = 0;
     const TCNode *m_hostCall = nullptr;   // the call node of the running host function

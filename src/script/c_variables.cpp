@@ -31,8 +31,7 @@ TCVariable *TCInterpreterEx::findGlobal(int symbol)
 {
     if (symbol < 0 || static_cast<size_t>(symbol) >= m_globalFirst.size())
         return nullptr;
-    const int index = m_globalFirst[static_cast<size_t>(symbol)];
-    return index < 0 ? nullptr : &m_globals[static_cast<size_t>(index)];
+    return m_globalFirst[static_cast<size_t>(symbol)];
 }
 
 TCVariable *TCInterpreterEx::find(TCVarStack &stack, int symbol)
@@ -49,7 +48,7 @@ TCVariable *TCInterpreterEx::find(TCVarStack &stack, int symbol)
     return findGlobal(symbol);
 }
 
-TCVariable &TCInterpreterEx::appendVariable(TCVarStack &stack, int symbol)
+TCVariable &TCInterpreterEx::appendVariable(TCVarStack &stack, int symbol, int slot)
 {
     std::deque<TCVariable> &store = *stack.store;
     const size_t index = stack.base + stack.count;
@@ -68,24 +67,31 @@ TCVariable &TCInterpreterEx::appendVariable(TCVarStack &stack, int symbol)
     variable.Unreachable = false;
     variable.Count = 0;
     variable.Int = 0;
-    variable.Str = QByteArray();
-    variable.Elements.reset();
+    if (!variable.Str.isNull())
+        variable.Str = QByteArray();
+    if (variable.Elements)
+        variable.Elements.reset();
 
     // Remember where the name is first found, for the slots and the globals.
     if (&store == &m_globals) {
-        int &first = m_globalFirst[static_cast<size_t>(symbol)];
-        if (first < 0)
-            first = static_cast<int>(index);
-    } else if (stack.function) {
+        TCVariable *&first = m_globalFirst[static_cast<size_t>(symbol)];
+        if (!first)
+            first = &variable;
+        return variable;
+    }
+    if (!stack.function)
+        return variable;
+    if (slot < 0) {
         const std::vector<int> &symbols = stack.function->slotSymbols;
-        for (size_t slot = 0; slot < symbols.size(); ++slot) {
-            if (symbols[slot] == symbol) {
-                int &offset = m_slots[stack.slotBase + slot];
-                if (offset < 0)
-                    offset = static_cast<int>(stack.count - 1);
-                break;
-            }
+        for (size_t s = 0; s < symbols.size() && slot < 0; ++s) {
+            if (symbols[s] == symbol)
+                slot = static_cast<int>(s);
         }
+    }
+    if (slot >= 0) {
+        TCVariable *&first = m_slots[stack.slotBase + static_cast<size_t>(slot)];
+        if (!first)
+            first = &variable;
     }
     return variable;
 }
@@ -94,15 +100,19 @@ TCVariable &TCInterpreterEx::appendVariable(TCVarStack &stack, int symbol)
 // its initial value, so it needs no storage of its own.
 void TCInterpreterEx::declareName(TCVarStack &stack, const TCNode *identifier, int type, bool isArray)
 {
-    const int symbol = resolved(identifier).symbol;
+    const TCNodeCache &cache = resolved(identifier);
+    const int symbol = cache.symbol;
+    const bool ownSlot = cache.owner && cache.owner == stack.function && cache.slot >= 0;
     bool alreadyThere = false;
     if (stack.store == &m_globals) {
         alreadyThere = findGlobal(symbol) != nullptr;
+    } else if (ownSlot) {
+        alreadyThere = m_slots[stack.slotBase + static_cast<size_t>(cache.slot)] != nullptr;
     } else {
         for (size_t i = stack.base; i < stack.base + stack.count && !alreadyThere; ++i)
             alreadyThere = (*stack.store)[i].Symbol == symbol;
     }
-    TCVariable &variable = appendVariable(stack, symbol);
+    TCVariable &variable = appendVariable(stack, symbol, ownSlot ? cache.slot : -1);
     variable.VarType = type;
     variable.IsArray = isArray;
     variable.Unreachable = alreadyThere;
@@ -139,8 +149,10 @@ void TCInterpreterEx::assignValue(TCVariable &variable, const TCValue &value)
     variable.IsArray = value.IsArray;
     variable.Count = value.Count;
     variable.Int = value.Int;
-    variable.Str = value.Str;
-    variable.Elements.reset();
+    if (value.VarType == TCType::String || !variable.Str.isNull())
+        variable.Str = value.Str;
+    if (variable.Elements)
+        variable.Elements.reset();
     if (value.IsArray) {
         variable.Elements = value.Elements ? std::make_unique<TCArrayStorage>(*value.Elements)
                                            : std::make_unique<TCArrayStorage>();
@@ -155,7 +167,8 @@ TCValue TCInterpreterEx::valueOf(const TCVariable &variable, qint32 subscript) c
     value.VarType = variable.VarType;
     if (!variable.IsArray) {
         value.Int = variable.Int;
-        value.Str = variable.Str;
+        if (variable.VarType == TCType::String)
+            value.Str = variable.Str;
         return value;
     }
     const TCArrayStorage *elements = variable.Elements.get();
