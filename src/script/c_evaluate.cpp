@@ -92,7 +92,7 @@ const QByteArray *plainString(const TCNode *node)
 
 // The fast path of the evaluator: a name of a script function's own stack is found through its
 // slot, any other name of that function is a global; other stacks are searched.
-TCVariable *TCInterpreterEx::findByNode(const TCNode *node, TCVarStack &stack)
+TCVariable *TCInterpreterEx::findByNodeSlow(const TCNode *node, TCVarStack &stack)
 {
     const TCNodeCache &cache = resolved(node);
     if (cache.owner && cache.owner == stack.function) {
@@ -192,13 +192,21 @@ void TCInterpreterEx::execute(const TCNode *node, TCVarStack &stack)
             execute(node->FirstChild->Next, stack);
         return;
     case TCKind::Call: evalCall(node, stack); return;
+    case TCKind::IfStatement: {
+        const TCNode *test = node->FirstChild;
+        if (condition(test, node, stack))
+            execute(test->Next, stack);
+        else if (test->Next->Next)
+            execute(test->Next->Next, stack);
+        return;
+    }
     default: evaluate(node, stack); return;
     }
 }
 
 // The value of an int literal or an int variable or element without evaluating anything that
 // could have an effect; false when the node is anything else (the caller then evaluates it).
-bool TCInterpreterEx::peekInt(const TCNode *node, TCVarStack &stack, qint32 &out)
+bool TCInterpreterEx::peekIntSlow(const TCNode *node, TCVarStack &stack, qint32 &out)
 {
     if (node->Kind == TCKind::IntLiteral) {
         const TCNodeCache &cache = resolved(node);

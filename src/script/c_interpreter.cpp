@@ -329,6 +329,11 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCN
             showVariableMessage(QString(), QStringLiteral("Anzahl der Parameter falsch!"));
             return {};
         }
+        qint32 number = 0;
+        if (tryIntExpression(argument, caller, number)) {
+            bindIntArgument(frame.stack(), function, i, number);
+            continue;
+        }
         TCValue value = evaluate(argument, caller);
         if (!value.hasValue())
             raiseRuntimeError(QString::fromUtf8(TCRuntimeText::missingValue()), argument->Line, argument->Column);
@@ -348,6 +353,22 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCN
     return OnExecuteCustomFunction(*this, function.Name, frame.stack()).value_or(TCValue());
 }
 
+void TCInterpreterEx::bindIntArgument(TCVarStack &stack, const TCFunction &function, int index, qint32 value)
+{
+    const int slot = function.paramSlots[static_cast<size_t>(index)];
+    TCVariable *variable = m_slots[stack.slotBase + static_cast<size_t>(slot)];
+    if (!variable) {
+        variable = &appendLocal(stack, function.paramSymbols[static_cast<size_t>(index)], slot);
+    } else {
+        variable->IsArray = false;
+        variable->Count = 0;
+        variable->Str = QByteArray();
+        variable->Elements.reset();
+    }
+    variable->VarType = TCType::Int;
+    variable->Int = value;
+}
+
 void TCInterpreterEx::bindArgument(TCVarStack &stack, const TCFunction &function, int index, const TCValue &value)
 {
     const size_t slotIndex = stack.slotBase + static_cast<size_t>(function.paramSlots[static_cast<size_t>(index)]);
@@ -355,8 +376,8 @@ void TCInterpreterEx::bindArgument(TCVarStack &stack, const TCFunction &function
         assignValue(*existing, value);
         return;
     }
-    TCVariable &variable = appendVariable(stack, function.paramSymbols[static_cast<size_t>(index)],
-                                          function.paramSlots[static_cast<size_t>(index)]);
+    TCVariable &variable = appendLocal(stack, function.paramSymbols[static_cast<size_t>(index)],
+                                       function.paramSlots[static_cast<size_t>(index)]);
     assignValue(variable, value);
 }
 

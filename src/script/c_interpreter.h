@@ -3,6 +3,7 @@
 // the pre-check and the variable operations by name.
 #pragma once
 
+#include "c_kinds.h"
 #include "c_parser.h"
 #include "c_values.h"
 
@@ -27,6 +28,35 @@ struct TCVariable {
 
 struct TCFunction;
 
+// Variables in chunks, so a variable never moves while it exists (lookups hand out pointers
+// that stay valid while further calls push their stacks).
+class TCVariableStore {
+public:
+    TCVariable &operator[](size_t index) { return m_chunks[index >> kChunkBits][index & kChunkMask]; }
+    const TCVariable &operator[](size_t index) const { return m_chunks[index >> kChunkBits][index & kChunkMask]; }
+    size_t size() const { return m_size; }
+    // Makes room for one more variable at the end (a fresh one, or the one left there before).
+    TCVariable &extend(size_t index)
+    {
+        if (index >= m_chunks.size() << kChunkBits)
+            m_chunks.push_back(std::make_unique<TCVariable[]>(size_t(1) << kChunkBits));
+        if (index >= m_size)
+            m_size = index + 1;
+        return (*this)[index];
+    }
+    void clear()
+    {
+        m_chunks.clear();
+        m_size = 0;
+    }
+
+private:
+    static constexpr size_t kChunkBits = 8;
+    static constexpr size_t kChunkMask = (size_t(1) << kChunkBits) - 1;
+    std::vector<std::unique_ptr<TCVariable[]>> m_chunks;
+    size_t m_size = 0;
+};
+
 // One variable stack ("varStack"): the variables of one call, or the global variables. Stacks of
 // calls live on the interpreter's stack of variables and are made and removed by the interpreter.
 class TCVarStack {
@@ -39,7 +69,7 @@ public:
 private:
     friend class TCInterpreterEx;
     friend class TCLocalStack;
-    std::deque<TCVariable> *store = nullptr;
+    TCVariableStore *store = nullptr;
     size_t base = 0;
     size_t count = 0;
     size_t slotBase = 0;
@@ -127,7 +157,29 @@ private:
     TCValue evaluate(const TCNode *node, TCVarStack &stack);
     TCValue evalBlock(const TCNode *node, TCVarStack &stack);
     void execute(const TCNode *node, TCVarStack &stack);
-    bool peekInt(const TCNode *node, TCVarStack &stack, qint32 &out);
+    // The value of an int literal or an int variable or element, read without any effect; false
+    // for anything else (the caller then evaluates the node).
+    bool peekInt(const TCNode *node, TCVarStack &stack, qint32 &out)
+    {
+        const TCNodeCache &cache = node->cache;
+        if (cache.preparation == m_preparation) {
+            if (node->Kind == TCKind::IntLiteral) {
+                out = cache.intValue;
+                return cache.intValid;
+            }
+            if (node->Kind == TCKind::Identifier && !node->FirstChild && cache.owner == stack.function && cache.owner) {
+                const TCVariable *variable = cache.slot >= 0 ? m_slots[stack.slotBase + static_cast<size_t>(cache.slot)] : nullptr;
+                if (!variable)
+                    variable = m_globalFirst[static_cast<size_t>(cache.symbol)];
+                if (!variable || variable->VarType != TCType::Int || variable->IsArray)
+                    return false;
+                out = variable->Int;
+                return true;
+            }
+        }
+        return peekIntSlow(node, stack, out);
+    }
+    bool peekIntSlow(const TCNode *node, TCVarStack &stack, qint32 &out);
     bool tryIntExpression(const TCNode *node, TCVarStack &stack, qint32 &out);
     TCValue evalIf(const TCNode *node, TCVarStack &stack);
     TCValue evalWhile(const TCNode *node, TCVarStack &stack);
@@ -174,9 +226,42 @@ private:
 
     TCVariable *find(TCVarStack &stack, int symbol);
     TCVariable *findGlobal(int symbol);
-    TCVariable *findByNode(const TCNode *node, TCVarStack &stack);
+    // The variable a name node refers to: through its slot in a script function's own stack,
+    // else the globals; nodes of other stacks are searched for by name.
+    TCVariable *findByNode(const TCNode *node, TCVarStack &stack)
+    {
+        const TCNodeCache &cache = node->cache;
+        if (cache.preparation == m_preparation && cache.owner == stack.function && cache.owner) {
+            if (cache.slot >= 0) {
+                if (TCVariable *variable = m_slots[stack.slotBase + static_cast<size_t>(cache.slot)])
+                    return variable;
+            }
+            return m_globalFirst[static_cast<size_t>(cache.symbol)];
+        }
+        return findByNodeSlow(node, stack);
+    }
+    TCVariable *findByNodeSlow(const TCNode *node, TCVarStack &stack);
     // `slot`: the name's slot in the stack's function when known, -1 to look it up.
     TCVariable &appendVariable(TCVarStack &stack, int symbol, int slot = -1);
+    // A new int variable at the end of a call's stack, for a name with a slot in its function.
+    // Variables above the top of the call stacks hold no storage (popStack released it).
+    TCVariable &appendLocal(TCVarStack &stack, int symbol, int slot)
+    {
+        const size_t index = stack.base + stack.count++;
+        TCVariable &variable = m_variables.extend(index);
+        m_variablesTop = index + 1;
+        variable.Symbol = symbol;
+        variable.VarType = TCType::Int;
+        variable.IsArray = false;
+        variable.Unreachable = false;
+        variable.Count = 0;
+        variable.Int = 0;
+        TCVariable *&first = m_slots[stack.slotBase + static_cast<size_t>(slot)];
+        if (!first)
+            first = &variable;
+        return variable;
+    }
+    void bindIntArgument(TCVarStack &stack, const TCFunction &function, int index, qint32 value);
     void declareName(TCVarStack &stack, const TCNode *identifier, int type, bool isArray);
     void assignValue(TCVariable &variable, const TCValue &value);
     TCValue valueOf(const TCVariable &variable, qint32 subscript) const;
@@ -201,11 +286,11 @@ private:
     QHash<QByteArray, int> m_symbolIds;
     std::vector<QByteArray> m_symbolNames;
 
-    std::deque<TCVariable> m_globals;
+    TCVariableStore m_globals;
     std::vector<TCVariable *> m_globalFirst;   // symbol -> its first global, null for none
     TCVarStack m_globalStack;
 
-    std::deque<TCVariable> m_variables;   // the stacks of all active calls, innermost last
+    TCVariableStore m_variables;          // the stacks of all active calls, innermost last
     size_t m_variablesTop = 0;
     std::vector<TCVariable *> m_slots;    // per active call: slot -> the first variable of its name
     size_t m_slotsTop = 0;

@@ -50,17 +50,12 @@ TCVariable *TCInterpreterEx::find(TCVarStack &stack, int symbol)
 
 TCVariable &TCInterpreterEx::appendVariable(TCVarStack &stack, int symbol, int slot)
 {
-    std::deque<TCVariable> &store = *stack.store;
+    TCVariableStore &store = *stack.store;
     const size_t index = stack.base + stack.count;
-    if (&store == &m_variables) {
-        if (index == store.size())
-            store.emplace_back();
+    TCVariable &variable = store.extend(index);
+    if (&store == &m_variables)
         m_variablesTop = index + 1;
-    } else if (index == store.size()) {
-        store.emplace_back();
-    }
     ++stack.count;
-    TCVariable &variable = store[index];
     variable.Symbol = symbol;
     variable.VarType = TCType::Int;
     variable.IsArray = false;
@@ -112,7 +107,7 @@ void TCInterpreterEx::declareName(TCVarStack &stack, const TCNode *identifier, i
         for (size_t i = stack.base; i < stack.base + stack.count && !alreadyThere; ++i)
             alreadyThere = (*stack.store)[i].Symbol == symbol;
     }
-    TCVariable &variable = appendVariable(stack, symbol, ownSlot ? cache.slot : -1);
+    TCVariable &variable = ownSlot ? appendLocal(stack, symbol, cache.slot) : appendVariable(stack, symbol);
     variable.VarType = type;
     variable.IsArray = isArray;
     variable.Unreachable = alreadyThere;
