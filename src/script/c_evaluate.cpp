@@ -61,6 +61,35 @@ TCValue combine(int kind, const TCValue &left, const TCValue &right, const TCNod
     return unchanged;
 }
 
+// A block whose value is always "none": no return directly in it, and a last statement that
+// never has a value. Its loop can run without carrying values.
+bool yieldsNothing(const TCNode *block)
+{
+    const TCNode *last = nullptr;
+    for (const TCNode *statement = block->FirstChild; statement; statement = statement->Next) {
+        if (statement->Kind == TCKind::Return)
+            return false;
+        last = statement;
+    }
+    if (!last)
+        return true;
+    switch (last->Kind) {
+    case TCKind::Declaration:
+    case TCKind::Assign:
+    case TCKind::Increment:
+    case TCKind::Decrement:
+    case TCKind::PlusAssign:
+    case TCKind::MinusAssign:
+    case TCKind::StarAssign:
+    case TCKind::SlashAssign:
+    case TCKind::PercentAssign:
+    case TCKind::For:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool compareOrder(int kind, int order)
 {
     switch (kind) {
@@ -180,28 +209,36 @@ void TCInterpreterEx::execute(const TCNode *node, TCVarStack &stack)
     case TCKind::SlashAssign:
     case TCKind::PercentAssign: evalCompound(node, stack); return;
     case TCKind::For: evalFor(node, stack); return;
-    case TCKind::Block:
-        for (const TCNode *statement = node->FirstChild; statement; statement = statement->Next) {
-            execute(statement, stack);
-            if (statement->Kind == TCKind::Return)
-                return;
-        }
-        return;
-    case TCKind::While:
-        while (condition(node->FirstChild, node, stack))
-            execute(node->FirstChild->Next, stack);
-        return;
+    case TCKind::Block: executeBlock(node, stack); return;
+    case TCKind::While: executeWhile(node, stack); return;
     case TCKind::Call: evalCall(node, stack); return;
-    case TCKind::IfStatement: {
-        const TCNode *test = node->FirstChild;
-        if (condition(test, node, stack))
-            execute(test->Next, stack);
-        else if (test->Next->Next)
-            execute(test->Next->Next, stack);
-        return;
-    }
+    case TCKind::IfStatement: executeIf(node, stack); return;
     default: evaluate(node, stack); return;
     }
+}
+
+void TCInterpreterEx::executeBlock(const TCNode *node, TCVarStack &stack)
+{
+    for (const TCNode *statement = node->FirstChild; statement; statement = statement->Next) {
+        execute(statement, stack);
+        if (statement->Kind == TCKind::Return)
+            return;
+    }
+}
+
+void TCInterpreterEx::executeWhile(const TCNode *node, TCVarStack &stack)
+{
+    while (condition(node->FirstChild, node, stack))
+        execute(node->FirstChild->Next, stack);
+}
+
+void TCInterpreterEx::executeIf(const TCNode *node, TCVarStack &stack)
+{
+    const TCNode *test = node->FirstChild;
+    if (condition(test, node, stack))
+        execute(test->Next, stack);
+    else if (test->Next->Next)
+        execute(test->Next->Next, stack);
 }
 
 // The value of an int literal or an int variable or element without evaluating anything that
@@ -289,6 +326,10 @@ TCValue TCInterpreterEx::evalIf(const TCNode *node, TCVarStack &stack)
 TCValue TCInterpreterEx::evalWhile(const TCNode *node, TCVarStack &stack)
 {
     const TCNode *test = node->FirstChild;
+    if (yieldsNothing(test->Next)) {
+        executeWhile(node, stack);
+        return {};
+    }
     TCValue result;
     while (condition(test, node, stack))
         result = evaluate(test->Next, stack);
@@ -355,6 +396,9 @@ qint32 TCInterpreterEx::evalSubscript(const TCNode *target, TCVarStack &stack)
 
 TCValue TCInterpreterEx::evalVariable(const TCNode *node, TCVarStack &stack)
 {
+    qint32 number = 0;
+    if (!node->FirstChild && peekInt(node, stack, number))
+        return NewIntData(number);
     const qint32 subscript = subscriptOf(node, stack);
     if (const TCVariable *variable = findByNode(node, stack))
         return valueOf(*variable, subscript);

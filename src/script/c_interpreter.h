@@ -157,6 +157,9 @@ private:
     TCValue evaluate(const TCNode *node, TCVarStack &stack);
     TCValue evalBlock(const TCNode *node, TCVarStack &stack);
     void execute(const TCNode *node, TCVarStack &stack);
+    void executeBlock(const TCNode *node, TCVarStack &stack);
+    void executeWhile(const TCNode *node, TCVarStack &stack);
+    void executeIf(const TCNode *node, TCVarStack &stack);
     // The value of an int literal or an int variable or element, read without any effect; false
     // for anything else (the caller then evaluates the node).
     bool peekInt(const TCNode *node, TCVarStack &stack, qint32 &out)
@@ -176,6 +179,8 @@ private:
                 out = variable->Int;
                 return true;
             }
+            if (node->Kind != TCKind::Identifier)
+                return false;
         }
         return peekIntSlow(node, stack, out);
     }
