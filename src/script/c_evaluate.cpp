@@ -428,6 +428,13 @@ void TCInterpreterEx::evalAssign(const TCNode *node, TCVarStack &stack)
     const TCValue value = evaluate(target->Next, stack);
     requireValue(value, node);
     const qint32 subscript = subscriptOf(target, stack);
+    if (value.VarType == TCType::Int && !value.IsArray) {
+        TCVariable *variable = findByNode(target, stack);
+        if (variable && variable->VarType == TCType::Int && !variable->IsArray) {
+            variable->Int = value.Int;
+            return;
+        }
+    }
     if (value.IsArray)
         assignArray(target, value, stack);
     else
