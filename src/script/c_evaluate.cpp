@@ -594,6 +594,7 @@ TCValue TCInterpreterEx::evalLogic(const TCNode *node, TCVarStack &stack)
 
 TCValue TCInterpreterEx::evalNot(const TCNode *node, TCVarStack &stack)
 {
+    checkStackRoom(node, false);
     const TCValue operand = evaluate(node->FirstChild, stack);
     requireValue(operand, node);
     return NewBoolData(!truthOf(operand));

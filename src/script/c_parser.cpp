@@ -65,6 +65,20 @@ private:
     TCSyntaxTree &m_tree;
     TCParseError m_error;
     bool m_failed = false;
+    int m_nesting = 0;
+
+    // Counts how deeply blocks and parenthesised or negated expressions nest, so an absurdly
+    // nested script is reported instead of overflowing the stack.
+    class Nesting {
+    public:
+        explicit Nesting(Parser &parser) : m_parser(parser) { ++m_parser.m_nesting; }
+        ~Nesting() { --m_parser.m_nesting; }
+        bool tooDeep() const { return m_parser.m_nesting > kMaxNesting; }
+
+    private:
+        Parser &m_parser;
+    };
+    static constexpr int kMaxNesting = 500;
 };
 
 void Parser::record(const char *message, const TCToken *token)
@@ -216,6 +230,11 @@ TCNode *Parser::block()
 {
     const Mark mark(m_cursor);
     TCToken *first = m_cursor.look();
+    const Nesting nesting(*this);
+    if (nesting.tooDeep()) {
+        record("Zu tief verschachtelt", first);
+        return nullptr;
+    }
     TCNode *node = m_tree.newNode(TCKind::Block, first);
     if (first->Kind != TCKind::OpenBrace) {
         TCNode *single = statement();
@@ -605,6 +624,11 @@ TCNode *Parser::factor()
 {
     const Mark mark(m_cursor);
     TCToken *token = m_cursor.take();
+    const Nesting nesting(*this);
+    if (nesting.tooDeep()) {
+        record("Zu tief verschachtelt", token);
+        return fail(mark);
+    }
     switch (token->Kind) {
     case TCKind::IntLiteral:
     case TCKind::StringLiteral:

@@ -215,6 +215,16 @@ TEST(Parser, FailureShowsOneBoxWithLineAndColumn)
     EXPECT_EQ(recorder.messages()[0].buttons, MessageButtons::Ok);
 }
 
+TEST(Parser, AbsurdNestingIsReportedInsteadOfOverflowingTheStack)
+{
+    const QByteArray deep = "void main() { x = " + QByteArray(5000, '(') + "1" + QByteArray(5000, ')') + "; }";
+    const auto parsed = parse({deep});
+    EXPECT_FALSE(parsed->result.ok);
+    EXPECT_EQ(parsed->result.error.message, QStringLiteral("Zu tief verschachtelt"));
+    const QByteArray usual = "void main() { x = " + QByteArray(100, '(') + "1" + QByteArray(100, ')') + "; }";
+    EXPECT_TRUE(parse({usual})->result.ok);
+}
+
 TEST(Parser, SuccessShowsNothing)
 {
     MessageRecorder recorder;
