@@ -291,8 +291,10 @@ void TCInterpreterEx::stackExhausted(const TCNode *node, bool call)
 
 TCValue TCInterpreterEx::CallFunction(const TCNode *node, TCVarStack &stack)
 {
-    if (m_depth == 0)
-        m_stackLimit = stackLimitOfThisThread();
+    if (m_depth == 0) {
+        static thread_local const quintptr limitOfThisThread = stackLimitOfThisThread();
+        m_stackLimit = limitOfThisThread;
+    }
     if (node->Kind == TCKind::FunctionDefinition) {
         const TCFunction *function = lookUpFunction(node->Text);
         if (!function)

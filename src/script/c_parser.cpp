@@ -681,14 +681,6 @@ void TCNode::append(TCNode *child)
     LastChild = child;
 }
 
-int TCNode::childCount() const
-{
-    int count = 0;
-    for (const TCNode *c = FirstChild; c; c = c->Next)
-        ++count;
-    return count;
-}
-
 TCNode *TCNode::child(int index) const
 {
     TCNode *c = FirstChild;

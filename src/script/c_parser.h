@@ -32,7 +32,6 @@ struct TCNode {
     mutable TCNodeCache cache;
 
     void append(TCNode *child);
-    int childCount() const;
     TCNode *child(int index) const;   // 0-based; nullptr when there are fewer children
 };
 
