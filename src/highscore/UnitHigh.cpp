@@ -1,0 +1,134 @@
+#include "UnitHigh.h"
+
+#include "Highscore.h"
+#include "HighscoreUpload.h"
+#include "platform/MessageService.h"
+#include "services/multilang.h"
+#include "widgets/Hyperlink.h"
+#include "widgets/kvbutton.h"
+#include "widgets/texturen.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace {
+
+enum Column { PlaceColumn, NameColumn, ScoreColumn, LevelColumn, DateColumn, ColumnCount };
+constexpr int ColumnWidths[ColumnCount] = {46, 135, 70, 72, 82};
+
+const QColor HighlightBackground(0x00, 0x80, 0x00);
+const QColor HighlightText(Qt::white);
+
+} // namespace
+
+TformHigh::TformHigh(Highscore &table, QWidget *parent) : QDialog(parent), m_table(table)
+{
+    setObjectName(QStringLiteral("formHigh"));
+    setWindowTitle(QStringLiteral("Die Besten..."));
+    makeFixedDialog(this, QSize(450, 314));
+    m_frame = makeTexturedFrame(this);
+    Label901 = m_frame.label;
+    Texturpanel1 = m_frame.panel;
+    Image1 = Texturpanel1->texturbild();
+    QWidget *panel = Texturpanel1;
+    const int left = (panel->width() - 409) / 2;
+
+    ListView1 = new QTableWidget(HighscorePlaces, ColumnCount, panel);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setGeometry(left, 10, 409, 233);
+    ListView1->setShowGrid(true);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setSelectionMode(QAbstractItemView::NoSelection);
+    ListView1->setFocusPolicy(Qt::NoFocus);
+    ListView1->setMouseTracking(true);
+    ListView1->setAttribute(Qt::WA_Hover);
+    ListView1->setWordWrap(false);
+    ListView1->verticalHeader()->hide();
+    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Ten rows fill the list below its header exactly.
+    const int inside = 233 - 2 * ListView1->frameWidth() - ListView1->horizontalHeader()->sizeHint().height();
+    ListView1->verticalHeader()->setMinimumSectionSize(1);
+    ListView1->verticalHeader()->setDefaultSectionSize(inside / HighscorePlaces);
+    ListView1->horizontalHeader()->setSectionsClickable(false);
+    ListView1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ListView1->horizontalHeader()->setHighlightSections(false);
+    ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListView1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    for (int column = 0; column < ColumnCount; ++column)
+        ListView1->setColumnWidth(column, ColumnWidths[column]);
+    ListView1->horizontalHeader()->setStretchLastSection(true);
+
+    hlInternet = new THyperLink(panel);
+    hlInternet->setObjectName(QStringLiteral("hlInternet"));
+    QFont linkFont = hlInternet->font();
+    linkFont.setFamily(QStringLiteral("Tahoma"));
+    hlInternet->setFont(linkFont);
+    hlInternet->setAttribute(Qt::WA_TranslucentBackground);
+    hlInternet->setUrl(highscoreListUrl().toString());
+    hlInternet->setGeometry(left, 249, 409, 20);
+
+    KVButton2 = makeButton(panel, QStringLiteral("KVButton2"), ButtonRed, left, 276, 190);
+    KVButton2->setFontColor(Qt::white);
+    KVButton1 = makeButton(panel, QStringLiteral("KVButton1"), ButtonLime, left + 409 - 120, 276, 120);
+    KVButton1->setDefault(true);
+    KVButton1->setCancel(true);
+    connect(KVButton1, &TKVButton::clicked, this, &QDialog::accept);
+    connect(KVButton2, &TKVButton::clicked, this, &TformHigh::KVButton2Click);
+}
+
+void TformHigh::setCaptions()
+{
+    setFrameCaption(m_frame, this, GetText(48));
+    KVButton1->setCaption(GetText(54));
+    KVButton2->setCaption(GetText(55));
+    hlInternet->setText(GetText(93));
+    hlInternet->adjustSize();
+    const int captionIds[ColumnCount] = {49, 69, 51, 52, 53};
+    QStringList captions;
+    for (int id : captionIds)
+        captions << GetText(id);
+    ListView1->setHorizontalHeaderLabels(captions);
+}
+
+void TformHigh::fillList()
+{
+    ListView1->clearContents();
+    for (int place = 1; place <= HighscorePlaces; ++place) {
+        const THighscoreEntry entry = m_table.place(place);
+        const QString cells[ColumnCount] = {QString::number(place), entry.nameText(), QString::number(entry.Score),
+                                            QString::number(entry.Level), entry.dateText()};
+        const bool highlighted = entry.Score == m_table.LastEnteredScore;
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            if (column == ScoreColumn || column == LevelColumn || column == PlaceColumn)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (highlighted) {
+                item->setBackground(HighlightBackground);
+                item->setForeground(HighlightText);
+            }
+            ListView1->setItem(place - 1, column, item);
+        }
+    }
+}
+
+void TformHigh::refresh()
+{
+    setCaptions();
+    fillList();
+}
+
+void TformHigh::KVButton2Click()
+{
+    if (!askYesNo(GetText(42), GetText(56), MessageAnswer::No))
+        return;
+    m_table.DeleteHighscore();
+    refresh();
+}
+
+void TformHigh::ShowModal()
+{
+    refresh();
+    centreOnScreen(this);
+    KVButton1->setFocus();
+    exec();
+}

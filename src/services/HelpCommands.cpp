@@ -1,0 +1,41 @@
+#include "HelpCommands.h"
+
+#include "multilang.h"
+#include "platform/MessageService.h"
+#include "platform/Shell.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+QString programFolder()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+} // namespace
+
+QString helpIndexPath()
+{
+    // Text 71 names the folder with a trailing backslash.
+    QString folder = GetText(71);
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::toNativeSeparators(programFolder() + folder + QStringLiteral("index.html"));
+}
+
+void OpenHelp()
+{
+    shellOpen(helpIndexPath());
+}
+
+QString cataloguePath()
+{
+    return QDir::toNativeSeparators(programFolder() + QStringLiteral("kerv-produkte.pdf"));
+}
+
+void OpenCatalogue()
+{
+    if (!shellOpen(cataloguePath()))
+        showInfo(GetText(2), GetText(47), MessageIcon::Information);
+}

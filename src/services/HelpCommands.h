@@ -1,0 +1,14 @@
+// The Help menu's two documents, shared with the about box: the help pages of the current
+// language and the product catalogue, both beside the program.
+#pragma once
+
+#include <QString>
+
+// "<program folder>/hilfe/index.html" (English: "hilfeen/"); opened through the shell, the
+// result is not checked.
+QString helpIndexPath();
+void OpenHelp();
+
+// "<program folder>/kerv-produkte.pdf"; a failure to open it is reported (text 47).
+QString cataloguePath();
+void OpenCatalogue();
