@@ -4,7 +4,6 @@
 #include "apps/artwork/FlagArt.h"
 #include "apps/artwork/LogoArt.h"
 #include "apps/artwork/StoneArt.h"
-#include "apps/artwork/TextureArt.h"
 #include "apps/artwork/TitleArt.h"
 
 #include <QDir>
@@ -26,7 +25,6 @@ QVector<Artwork> makeAllArtwork()
     all.append({QStringLiteral("dialogs/splash.png"), drawSplashPicture(), 0});
     all.append({QStringLiteral("dialogs/about_game.png"), drawAboutGamePicture(), 0});
     all.append({QStringLiteral("dialogs/logo.png"), drawMakerLogo(), 0});
-    all.append({QStringLiteral("dialogs/texture.jpg"), drawRockTexture(), 92});
     return all;
 }
 

@@ -4,7 +4,6 @@
 #include "apps/artwork/BonusArt.h"
 #include "apps/artwork/Paint.h"
 #include "apps/artwork/StoneArt.h"
-#include "apps/artwork/TextureArt.h"
 
 #include <QFont>
 #include <QPainter>
@@ -83,38 +82,6 @@ QString baseName(const QString &path)
     return path.section(QLatin1Char('/'), -1);
 }
 
-// The texture repeated three times each way, so a seam at the tile's edges would show.
-QImage tiledTexture()
-{
-    const QImage tile = drawRockTexture();
-    QImage tiled = blankImage(tile.width() * 3, tile.height() * 3);
-    QPainter painter(&tiled);
-    painter.drawTiledPixmap(tiled.rect(), QPixmap::fromImage(tile));
-    return tiled;
-}
-
-// A piece of a dialog: the tiled texture behind label text in the colours a dialog may use.
-QImage textOnTexture()
-{
-    QImage panel = blankImage(400, 150);
-    QPainter painter(&panel);
-    painter.drawTiledPixmap(panel.rect(), QPixmap::fromImage(drawRockTexture()));
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(artFont(19, true));
-    painter.setPen(Qt::white);
-    painter.drawText(QPoint(14, 32), QStringLiteral("Herzlichen Glückwunsch!"));
-    painter.setFont(artFont(11, false));
-    painter.setPen(QColor(220, 220, 220));
-    painter.drawText(QPoint(14, 58), QStringLiteral("Sie haben einen Platz in der Bestenliste erreicht."));
-    painter.setPen(QColor(255, 214, 80));
-    painter.drawText(QPoint(14, 80), QStringLiteral("Yellow text, 11 pixels"));
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(14, 102), QStringLiteral("Black text (too dark for this texture)"));
-    painter.fillRect(QRect(14, 114, 200, 22), Qt::white);
-    painter.drawText(QRect(18, 114, 196, 22), Qt::AlignVCenter, QStringLiteral("Spieler"));
-    return panel;
-}
-
 } // namespace
 
 // The board picture with two held bonus icons below the stones and the bonus bar three fifths full.
@@ -168,9 +135,6 @@ QImage makeContactSheet(const QVector<Artwork> &artwork)
         sheet.place(item.image, baseName(item.path));
         sheet.place(item.image, baseName(item.path) + QStringLiteral(" 4x"), 4);
     }
-    sheet.heading(QStringLiteral("Texture tiled 3 x 3 at 2x, and behind dialog text"));
-    sheet.place(tiledTexture(), QStringLiteral("texture.jpg tiled"), 2);
-    sheet.place(textOnTexture(), QStringLiteral("texture behind text"));
     return sheet.finish();
 }
 

@@ -1,4 +1,5 @@
-// The background texture of the highscore, name and about dialogs: dark rock that tiles seamlessly.
+// Dark cracked rock that tiles seamlessly: the cave wall behind the splash picture's title.
+// (The dialogs' texture is the light sandstone compiled into the widgets library.)
 #pragma once
 
 #include <QImage>
