@@ -33,27 +33,32 @@ public:
 private:
     void poll()
     {
+        m_working.removeIf([](const QPointer<QWidget> &window) { return !window || !window->isVisible(); });
         QWidget *modal = QApplication::activeModalWidget();
-        if (m_handled && !m_handled->isVisible())
-            m_handled = nullptr;
-        // An action may open a nested dialog; the window it is still working on is left alone.
-        if (!modal || !modal->isVisible() || modal == m_handled)
+        // A window whose action is still running (it opened a nested dialog) is left alone.
+        if (!modal || !modal->isVisible() || m_working.contains(modal))
             return;
-        QPointer<QWidget> previous = m_handled;
-        m_handled = modal;
+        m_working.append(modal);
         m_shown.append(modal->objectName());
-        if (m_actions.isEmpty()) {
+        Action action = m_actions.isEmpty() ? Action() : m_actions.takeFirst();
+        if (!action)
             ++m_unexpected;
-            modal->close();
-        } else {
-            m_actions.takeFirst()(modal);
-        }
-        m_handled = modal->isVisible() ? QPointer<QWidget>(modal) : previous;
+        // Run outside this timer's slot: a timer does not fire again while its slot runs, and
+        // the action may open a nested modal dialog that needs the next poll.
+        QPointer<QWidget> window = modal;
+        QTimer::singleShot(0, modal, [this, window, action] {
+            if (action)
+                action(window);
+            else
+                window->close();
+            if (window && !window->isVisible())
+                m_working.removeAll(window);
+        });
     }
 
     QTimer m_timer;
     QList<Action> m_actions;
     QStringList m_shown;
     int m_unexpected = 0;
-    QPointer<QWidget> m_handled;
+    QList<QPointer<QWidget>> m_working;
 };
