@@ -8,6 +8,7 @@ packages=(
   libssl-dev libopenal-dev libopenal1
   libx11-dev libxi-dev
   googletest libgtest-dev libbenchmark-dev
+  lua5.4 python3
   xvfb xauth xdotool
 )
 

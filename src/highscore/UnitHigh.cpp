@@ -14,7 +14,7 @@
 namespace {
 
 enum Column { PlaceColumn, NameColumn, ScoreColumn, LevelColumn, DateColumn, ColumnCount };
-constexpr int ColumnWidths[ColumnCount] = {46, 135, 70, 72, 82};
+constexpr int ColumnWidths[ColumnCount] = {60, 126, 68, 72, 79};
 
 const QColor HighlightBackground(0x00, 0x80, 0x00);
 const QColor HighlightText(Qt::white);
@@ -100,6 +100,8 @@ void TformHigh::fillList()
         const bool highlighted = entry.Score == m_table.LastEnteredScore;
         for (int column = 0; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
+            if (column == NameColumn)
+                item->setToolTip(cells[column]);   // a long name is cut short in its column
             if (column == ScoreColumn || column == LevelColumn || column == PlaceColumn)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (highlighted) {

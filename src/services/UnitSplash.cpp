@@ -31,6 +31,7 @@ TformSplash::TformSplash(QWidget *parent) : QWidget(parent)
     closetimer = new QTimer(this);
     closetimer->setObjectName(QStringLiteral("closetimer"));
     closetimer->setSingleShot(true);
+    closetimer->setTimerType(Qt::PreciseTimer);   // a coarse timer may fire a little early
     closetimer->setInterval(ShowMilliseconds);
     connect(closetimer, &QTimer::timeout, this, &QWidget::close);
 }

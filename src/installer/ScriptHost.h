@@ -1,0 +1,41 @@
+// The installer's host side of the script language: it defines the constants, registers the
+// host functions that have a handler (in the order of the registration table) and dispatches
+// the script's calls to them. The installer's main form adds the window, file and package
+// functions with setHandler before the script is prepared.
+#pragma once
+
+#include "script/c_interpreter.h"
+
+#include <QHash>
+#include <functional>
+#include <optional>
+
+class ScriptHost {
+public:
+    using Handler = std::function<std::optional<TCValue>(TCVarStack &localstack)>;
+
+    // Wires itself to the interpreter's OnInitialize and OnExecuteCustomFunction and installs the
+    // functions that need neither a window nor a package.
+    explicit ScriptHost(TCInterpreterEx &interpreter);
+    ScriptHost(const ScriptHost &) = delete;
+    ScriptHost &operator=(const ScriptHost &) = delete;
+
+    // Adds or replaces the handler of a host function of the registration table.
+    void setHandler(const QByteArray &name, Handler handler);
+    bool hasHandler(const QByteArray &name) const { return m_handlers.contains(name); }
+    TCInterpreterEx &interpreter() { return m_interpreter; }
+
+    // The script's random generator: one state per run, starting at 0.
+    quint32 &randomState() { return m_randomState; }
+
+    // OnInitialize: the constants, then the functions of the table that have a handler.
+    void CInterpreterEx1Initialize(TCInterpreterEx &Sender);
+    // OnExecuteCustomFunction: a name without a handler does nothing and has no value.
+    std::optional<TCValue> CInterpreterEx1ExecuteCustomFunction(TCInterpreterEx &Sender, const QByteArray &name,
+                                                                 TCVarStack &localstack);
+
+private:
+    TCInterpreterEx &m_interpreter;
+    QHash<QByteArray, Handler> m_handlers;
+    quint32 m_randomState = 0;
+};

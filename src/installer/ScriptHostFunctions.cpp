@@ -1,0 +1,93 @@
+// The host functions that need neither a window nor a package.
+#include "ScriptHostFunctions.h"
+
+#include "ScriptHost.h"
+#include "platform/Clock.h"
+#include "platform/Codec.h"
+#include "platform/Md5.h"
+#include "platform/MessageService.h"
+
+namespace {
+
+using Handler = ScriptHost::Handler;
+
+std::optional<TCValue> nothing()
+{
+    return std::nullopt;
+}
+
+} // namespace
+
+QByteArray replaceInScriptText(const QByteArray &text, const QByteArray &from, const QByteArray &to)
+{
+    if (from.isEmpty())
+        return cutString(text);
+    QByteArray work = text;
+    if (to.contains(from)) {
+        work.replace(from, to);
+        return cutString(work);
+    }
+    // Text before the first occurrence cannot hold one, so after a replacement at `at` the next
+    // first occurrence starts no earlier than at - |from| + 1.
+    qsizetype at = work.indexOf(from);
+    while (at >= 0 && work.size() <= kReplaceLimit) {
+        work.replace(at, from.size(), to);
+        at = work.indexOf(from, std::max<qsizetype>(0, at - from.size() + 1));
+    }
+    return cutString(work);
+}
+
+qint32 nextScriptRandom(quint32 &state, qint32 range)
+{
+    state = state * 134775813u + 1u;
+    if (range <= 0)
+        return 0;
+    return static_cast<qint32>((static_cast<quint64>(state) * static_cast<quint32>(range)) >> 32);
+}
+
+void installBasicScriptFunctions(ScriptHost &host)
+{
+    TCInterpreterEx &in = host.interpreter();
+    host.setHandler("messageBox", [&in](TCVarStack &args) {
+        showMessage({QStringLiteral("Messagebox"), decodeWindows1252(in.GetVarString(args, "s1", -1)),
+                     MessageIcon::None, MessageButtons::Ok});
+        return nothing();
+    });
+    host.setHandler("askYesNo", [&in](TCVarStack &args) -> std::optional<TCValue> {
+        const bool yes = askYesNo(QStringLiteral("Frage"), decodeWindows1252(in.GetVarString(args, "text", -1)),
+                                  MessageAnswer::Yes, MessageIcon::Question);
+        return NewBoolData(yes);
+    });
+    host.setHandler("chr", [&in](TCVarStack &args) -> std::optional<TCValue> {
+        return NewStringData(QByteArray(1, static_cast<char>(in.GetVarInt(args, "i1", -1) & 0xFF)));
+    });
+    host.setHandler("inttostr", [&in](TCVarStack &args) -> std::optional<TCValue> {
+        return NewStringData(QByteArray::number(in.GetVarInt(args, "i1", -1)));
+    });
+    host.setHandler("replace", [&in](TCVarStack &args) -> std::optional<TCValue> {
+        const QByteArray text = in.GetVarString(args, "s1", -1);
+        const QByteArray from = in.GetVarString(args, "s2", -1);
+        const QByteArray to = in.GetVarString(args, "s3", -1);
+        return NewStringData(replaceInScriptText(text, from, to));
+    });
+    host.setHandler("MD5", [&in](TCVarStack &args) -> std::optional<TCValue> {
+        return NewStringData(Md5Hex(in.GetVarString(args, "text", -1)).toLatin1());
+    });
+    host.setHandler("gettickcount", [](TCVarStack &) -> std::optional<TCValue> {
+        return NewIntData(static_cast<qint32>(appClock().tickCount()));
+    });
+    host.setHandler("random", [&in, &host](TCVarStack &args) -> std::optional<TCValue> {
+        return NewIntData(nextScriptRandom(host.randomState(), in.GetVarInt(args, "i1", -1)));
+    });
+    host.setHandler("sleep", [&in](TCVarStack &args) {
+        const qint32 wait = in.GetVarInt(args, "wait", -1);
+        if (wait > 0)
+            appClock().sleep(wait);
+        return nothing();
+    });
+    host.setHandler("setArraySize", [&in](TCVarStack &args) {
+        const QByteArray name = in.GetVarString(args, "name", -1);
+        in.SetArraySize(args, name, in.GetVarInt(args, "arraysize", -1));
+        return nothing();
+    });
+}

@@ -1,0 +1,422 @@
+// The interpreter's host side: preparing globals and the function table, registering host
+// functions, the pre-check, and calls of script and host functions with a stack per call.
+#include "c_interpreter.h"
+
+#include "c_kinds.h"
+#include "c_runtime_error.h"
+#include "platform/Codec.h"
+#include "platform/MessageService.h"
+
+#include <QSet>
+#include <atomic>
+#include <pthread.h>
+
+namespace {
+
+std::atomic<quint64> preparationCounter{0};
+
+// How close to the end of the thread's stack a call or an operator may come before the run is
+// ended with a runtime error instead of overflowing the stack.
+constexpr size_t kStackReserve = 512 * 1024;
+
+quintptr stackLimitOfThisThread()
+{
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+        return 0;
+    void *low = nullptr;
+    size_t size = 0;
+    const bool ok = pthread_attr_getstack(&attributes, &low, &size) == 0;
+    pthread_attr_destroy(&attributes);
+    if (!ok || size <= kStackReserve)
+        return 0;
+    return reinterpret_cast<quintptr>(low) + kStackReserve;
+}
+
+void showVariableMessage(const QString &caption, const QString &text)
+{
+    showMessage({caption, text, MessageIcon::None, MessageButtons::Ok});
+}
+
+} // namespace
+
+// Pushes a call's stack on construction and removes it (with every local) on destruction, also
+// when a runtime error passes through.
+class TCInterpreterEx::CallFrame {
+public:
+    CallFrame(TCInterpreterEx &interpreter, const TCFunction *function) : m_interpreter(interpreter)
+    {
+        m_interpreter.pushStack(m_stack, function);
+        ++m_interpreter.m_depth;
+    }
+    ~CallFrame()
+    {
+        --m_interpreter.m_depth;
+        m_interpreter.popStack(m_stack);
+    }
+    TCVarStack &stack() { return m_stack; }
+
+private:
+    TCInterpreterEx &m_interpreter;
+    TCVarStack m_stack;
+};
+
+TCInterpreterEx::TCInterpreterEx()
+{
+    m_globalStack.store = &m_globals;
+}
+
+TCInterpreterEx::~TCInterpreterEx() = default;
+
+int TCInterpreterEx::symbolOf(const QByteArray &name)
+{
+    const auto it = m_symbolIds.constFind(name);
+    if (it != m_symbolIds.constEnd())
+        return it.value();
+    const int symbol = static_cast<int>(m_symbolNames.size());
+    m_symbolIds.insert(name, symbol);
+    m_symbolNames.push_back(name);
+    m_globalFirst.push_back(nullptr);
+    return symbol;
+}
+
+int TCInterpreterEx::findSymbol(const QByteArray &name) const
+{
+    return m_symbolIds.value(name, -1);
+}
+
+void TCInterpreterEx::Prepare(TCSyntaxTree &tree)
+{
+    m_tree = &tree;
+    m_preparation = ++preparationCounter;
+    m_functionVersion = ++preparationCounter;
+    FreeGlobals();
+    m_symbolIds.clear();
+    m_symbolNames.clear();
+    m_globalFirst.clear();
+    m_functions.clear();
+
+    for (TCNode *item = tree.root()->FirstChild; item; item = item->Next) {
+        if (item->Kind != TCKind::Declaration)
+            continue;
+        resolveTree(item, nullptr, {});
+        Declare(m_globalStack, item);
+    }
+    for (TCNode *item = tree.root()->FirstChild; item; item = item->Next) {
+        if (item->Kind != TCKind::FunctionDefinition)
+            continue;
+        TCFunction function;
+        function.Name = item->Text;
+        function.Definition = item;
+        function.ResultType = item->FirstChild ? item->FirstChild->Kind : TCType::Void;
+        for (TCNode *part = item->FirstChild; part; part = part->Next) {
+            if (part->Kind == TCKind::Block && !function.Body)
+                function.Body = part;
+        }
+        TCNode *second = item->child(1);
+        if (second && second->Kind == TCKind::ParameterList) {
+            for (TCNode *param = second->FirstChild; param; param = param->Next) {
+                const TCNode *type = param->child(0);
+                const TCNode *name = param->child(1);
+                if (type && name)
+                    function.Params.push_back({name->Text, type->Kind});
+            }
+        }
+        function.ParamCount = static_cast<int>(function.Params.size());
+        m_functions.push_back(std::move(function));
+        layOutFunction(m_functions.back());
+    }
+    if (OnInitialize)
+        OnInitialize(*this);
+}
+
+// Gives every name that a call of the function can hold on its stack (its parameters and every
+// name it declares) a slot, and tells each node of the body where its name lives.
+void TCInterpreterEx::layOutFunction(TCFunction &function)
+{
+    QHash<int, int> slotBySymbol;
+    auto addSlot = [&](const QByteArray &name) {
+        const int symbol = symbolOf(name);
+        if (!slotBySymbol.contains(symbol)) {
+            slotBySymbol.insert(symbol, static_cast<int>(function.slotSymbols.size()));
+            function.slotSymbols.push_back(symbol);
+        }
+        return symbol;
+    };
+    for (const TCParam &param : function.Params) {
+        const int symbol = addSlot(param.Name);
+        function.paramSymbols.push_back(symbol);
+        function.paramSlots.push_back(slotBySymbol.value(symbol));
+    }
+    if (function.Definition) {
+        std::vector<const TCNode *> pending{function.Definition};
+        while (!pending.empty()) {
+            const TCNode *node = pending.back();
+            pending.pop_back();
+            if (node->Kind == TCKind::Declaration) {
+                for (const TCNode *name = node->FirstChild; name; name = name->Next) {
+                    if (name->Kind == TCKind::Identifier)
+                        addSlot(name->Text);
+                }
+            }
+            for (const TCNode *child = node->FirstChild; child; child = child->Next)
+                pending.push_back(child);
+        }
+        resolveTree(function.Definition, &function, slotBySymbol);
+    }
+}
+
+void TCInterpreterEx::resolveTree(TCNode *top, const TCFunction *owner, const QHash<int, int> &slotBySymbol)
+{
+    std::vector<TCNode *> pending{top};
+    while (!pending.empty()) {
+        TCNode *node = pending.back();
+        pending.pop_back();
+        TCNodeCache &cache = node->cache;
+        cache = TCNodeCache();
+        cache.preparation = m_preparation;
+        if (node->Kind == TCKind::Identifier) {
+            cache.symbol = symbolOf(node->Text);
+            cache.slot = slotBySymbol.value(cache.symbol, -1);
+            cache.owner = owner;
+        } else if (node->Kind == TCKind::IntLiteral) {
+            bool ok = false;
+            const qlonglong value = node->Text.toLongLong(&ok, 10);
+            cache.intValid = ok && value >= -2147483648LL && value <= 2147483647LL;
+            cache.intValue = cache.intValid ? static_cast<qint32>(value) : 0;
+        }
+        for (TCNode *child = node->FirstChild; child; child = child->Next)
+            pending.push_back(child);
+    }
+}
+
+// Nodes that the host builds after Prepare are resolved here on first use, without slots.
+void TCInterpreterEx::resolveLate(const TCNode *node)
+{
+    resolveTree(const_cast<TCNode *>(node), nullptr, {});
+}
+
+void TCInterpreterEx::DefineConstant(const QByteArray &name, qint32 value)
+{
+    TCVariable &variable = appendVariable(m_globalStack, symbolOf(name));
+    variable.VarType = TCType::Int;
+    variable.Int = value;
+}
+
+TCParam TCInterpreterEx::MakeParam(const QByteArray &name, int type)
+{
+    return {name, type};
+}
+
+void TCInterpreterEx::RegisterFunction(const QByteArray &name, int resultType, const std::vector<TCParam> &params)
+{
+    TCFunction function;
+    function.Name = name;
+    function.ResultType = resultType;
+    function.Params = params;
+    function.ParamCount = static_cast<int>(params.size());
+    m_functions.push_back(std::move(function));
+    layOutFunction(m_functions.back());
+    m_functionVersion = ++preparationCounter;
+}
+
+const TCFunction *TCInterpreterEx::lookUpFunction(const QByteArray &name) const
+{
+    for (const TCFunction &function : m_functions) {
+        if (function.Name == name)
+            return &function;
+    }
+    return nullptr;
+}
+
+// The table entry a call node names, remembered in the node until the table changes.
+const TCFunction *TCInterpreterEx::functionFor(const TCNode *node)
+{
+    TCNodeCache &cache = const_cast<TCNodeCache &>(resolved(node));
+    if (cache.functionVersion != m_functionVersion) {
+        cache.function = lookUpFunction(node->Text);
+        cache.functionVersion = m_functionVersion;
+    }
+    return static_cast<const TCFunction *>(cache.function);
+}
+
+bool TCInterpreterEx::PreCheck()
+{
+    if (!m_tree)
+        return true;
+    std::vector<const TCNode *> pending;
+    if (m_tree->root()->FirstChild)
+        pending.push_back(m_tree->root()->FirstChild);
+    // depth first: a node, then its children, then its next sibling
+    while (!pending.empty()) {
+        const TCNode *node = pending.back();
+        pending.pop_back();
+        if (node->Kind == TCKind::Call && !lookUpFunction(node->Text)) {
+            showMessage({QStringLiteral("Vorprüfung"),
+                         QStringLiteral("Funktion ") + decodeWindows1252(node->Text) + QStringLiteral(" nicht gefunden!"),
+                         MessageIcon::None, MessageButtons::Ok});
+            return false;
+        }
+        if (node->Next)
+            pending.push_back(node->Next);
+        if (node->FirstChild)
+            pending.push_back(node->FirstChild);
+    }
+    return true;
+}
+
+TCNode *TCInterpreterEx::FindFunction(const QByteArray &name) const
+{
+    if (!m_tree)
+        return nullptr;
+    for (TCNode *item = m_tree->root()->FirstChild; item; item = item->Next) {
+        if (item->Kind == TCKind::FunctionDefinition && item->Text == name)
+            return item;
+    }
+    return nullptr;
+}
+
+void TCInterpreterEx::FreeGlobals()
+{
+    m_globals.clear();
+    m_globalStack.count = 0;
+    std::fill(m_globalFirst.begin(), m_globalFirst.end(), nullptr);
+}
+
+void TCInterpreterEx::stackExhausted(const TCNode *node, bool call)
+{
+    raiseRuntimeError(QString::fromUtf8(call ? TCRuntimeText::callDepth() : TCRuntimeText::expressionDepth()),
+                      node->Line, node->Column);
+}
+
+TCValue TCInterpreterEx::CallFunction(const TCNode *node, TCVarStack &stack)
+{
+    if (m_depth == 0) {
+        static thread_local const quintptr limitOfThisThread = stackLimitOfThisThread();
+        m_stackLimit = limitOfThisThread;
+    }
+    if (node->Kind == TCKind::FunctionDefinition) {
+        const TCFunction *function = lookUpFunction(node->Text);
+        if (!function)
+            return callHost(node->Text, stack);
+        return callWithArguments(*function, nullptr, 0, stack);
+    }
+    return evalCall(node, stack);
+}
+
+// A call of a function without an entry: the host is asked with an empty stack.
+TCValue TCInterpreterEx::callHost(const QByteArray &name, TCVarStack &)
+{
+    CallFrame frame(*this, nullptr);
+    if (!OnExecuteCustomFunction)
+        return {};
+    return OnExecuteCustomFunction(*this, name, frame.stack()).value_or(TCValue());
+}
+
+// Binds the arguments (evaluated in the caller's stack, never beyond the parameter count) to a
+// new stack and runs the body or the host function.
+TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCNode *arguments,
+                                           int argumentCount, TCVarStack &caller)
+{
+    const TCNode *at = arguments ? arguments : function.Definition;
+    if (m_depth >= kMaxCallDepth && at)
+        raiseRuntimeError(QString::fromUtf8(TCRuntimeText::callDepth()), at->Line, at->Column);
+    if (at)
+        checkStackRoom(at, true);
+    CallFrame frame(*this, &function);
+    const TCNode *argument = arguments ? arguments->FirstChild : nullptr;
+    for (int i = 0; i < function.ParamCount; ++i, argument = argument->Next) {
+        if (i >= argumentCount) {
+            // The call is not carried out: its parameters have no values.
+            showVariableMessage(QString(), QStringLiteral("Anzahl der Parameter falsch!"));
+            return {};
+        }
+        qint32 number = 0;
+        if (tryIntExpression(argument, caller, number)) {
+            bindIntArgument(frame.stack(), function, i, number);
+            continue;
+        }
+        TCValue value = evaluate(argument, caller);
+        if (!value.hasValue())
+            raiseRuntimeError(QString::fromUtf8(TCRuntimeText::missingValue()), argument->Line, argument->Column);
+        bindArgument(frame.stack(), function, i, value);
+    }
+    if (function.Definition)
+        return function.Body ? evaluate(function.Body, frame.stack()) : TCValue();
+    if (!OnExecuteCustomFunction)
+        return {};
+    const TCNode *outerHostCall = m_hostCall;
+    m_hostCall = at;
+    struct Restore {
+        const TCNode *&current;
+        const TCNode *previous;
+        ~Restore() { current = previous; }
+    } restore{m_hostCall, outerHostCall};
+    return OnExecuteCustomFunction(*this, function.Name, frame.stack()).value_or(TCValue());
+}
+
+void TCInterpreterEx::bindIntArgument(TCVarStack &stack, const TCFunction &function, int index, qint32 value)
+{
+    const int slot = function.paramSlots[static_cast<size_t>(index)];
+    TCVariable *variable = m_slots[stack.slotBase + static_cast<size_t>(slot)];
+    if (!variable) {
+        variable = &appendLocal(stack, function.paramSymbols[static_cast<size_t>(index)], slot);
+    } else {
+        variable->IsArray = false;
+        variable->Count = 0;
+        variable->Str = QByteArray();
+        variable->Elements.reset();
+    }
+    variable->VarType = TCType::Int;
+    variable->Int = value;
+}
+
+void TCInterpreterEx::bindArgument(TCVarStack &stack, const TCFunction &function, int index, const TCValue &value)
+{
+    const size_t slotIndex = stack.slotBase + static_cast<size_t>(function.paramSlots[static_cast<size_t>(index)]);
+    if (TCVariable *existing = m_slots[slotIndex]) {
+        assignValue(*existing, value);
+        return;
+    }
+    TCVariable &variable = appendLocal(stack, function.paramSymbols[static_cast<size_t>(index)],
+                                       function.paramSlots[static_cast<size_t>(index)]);
+    assignValue(variable, value);
+}
+
+void TCInterpreterEx::pushStack(TCVarStack &stack, const TCFunction *function)
+{
+    stack.store = &m_variables;
+    stack.base = m_variablesTop;
+    stack.count = 0;
+    stack.function = function;
+    stack.slotBase = m_slotsTop;
+    const size_t slotCount = function ? function->slotSymbols.size() : 0;
+    if (m_slots.size() < m_slotsTop + slotCount)
+        m_slots.resize(m_slotsTop + slotCount + 64);
+    std::fill_n(m_slots.begin() + static_cast<std::ptrdiff_t>(m_slotsTop), slotCount, nullptr);
+    m_slotsTop += slotCount;
+}
+
+void TCInterpreterEx::popStack(TCVarStack &stack)
+{
+    for (size_t i = stack.base; i < stack.base + stack.count; ++i) {
+        TCVariable &variable = m_variables[i];
+        if (!variable.Str.isNull())
+            variable.Str = QByteArray();
+        if (variable.Elements)
+            variable.Elements.reset();
+    }
+    m_variablesTop = stack.base;
+    m_slotsTop = stack.slotBase;
+    stack.count = 0;
+}
+
+TCLocalStack::TCLocalStack(TCInterpreterEx &interpreter) : m_interpreter(interpreter)
+{
+    m_interpreter.pushStack(m_stack, nullptr);
+}
+
+TCLocalStack::~TCLocalStack()
+{
+    m_interpreter.popStack(m_stack);
+}

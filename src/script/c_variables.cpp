@@ -1,0 +1,386 @@
+// The variable store of the interpreter: stacks of variables, the lookup rule (the given stack
+// from its start, then the globals; the first variable of a name wins), arrays, and the
+// operations by name with their messages.
+#include "c_interpreter.h"
+
+#include "c_kinds.h"
+#include "c_runtime_error.h"
+#include "platform/Codec.h"
+#include "platform/MessageService.h"
+
+namespace {
+
+constexpr qsizetype kDeclaredArraySize = 100;
+constexpr qsizetype kStringArrayExtra = 10;
+constexpr int kDumpedStringElements = 10;
+
+void showVariableMessage(const QString &caption, const QString &text)
+{
+    showMessage({caption, text, MessageIcon::None, MessageButtons::Ok});
+}
+
+// Element k of an array lives in slot k; -1 is the same slot as element 0.
+qsizetype slotOf(qint32 subscript)
+{
+    return subscript < 0 ? 0 : subscript;
+}
+
+} // namespace
+
+TCVariable *TCInterpreterEx::findGlobal(int symbol)
+{
+    if (symbol < 0 || static_cast<size_t>(symbol) >= m_globalFirst.size())
+        return nullptr;
+    return m_globalFirst[static_cast<size_t>(symbol)];
+}
+
+TCVariable *TCInterpreterEx::find(TCVarStack &stack, int symbol)
+{
+    if (symbol < 0)
+        return nullptr;
+    if (stack.store != &m_globals) {
+        for (size_t i = stack.base; i < stack.base + stack.count; ++i) {
+            TCVariable &variable = (*stack.store)[i];
+            if (variable.Symbol == symbol)
+                return &variable;
+        }
+    }
+    return findGlobal(symbol);
+}
+
+TCVariable &TCInterpreterEx::appendVariable(TCVarStack &stack, int symbol, int slot)
+{
+    TCVariableStore &store = *stack.store;
+    const size_t index = stack.base + stack.count;
+    TCVariable &variable = store.extend(index);
+    if (&store == &m_variables)
+        m_variablesTop = index + 1;
+    ++stack.count;
+    variable.Symbol = symbol;
+    variable.VarType = TCType::Int;
+    variable.IsArray = false;
+    variable.Unreachable = false;
+    variable.Count = 0;
+    variable.Int = 0;
+    if (!variable.Str.isNull())
+        variable.Str = QByteArray();
+    if (variable.Elements)
+        variable.Elements.reset();
+
+    // Remember where the name is first found, for the slots and the globals.
+    if (&store == &m_globals) {
+        TCVariable *&first = m_globalFirst[static_cast<size_t>(symbol)];
+        if (!first)
+            first = &variable;
+        return variable;
+    }
+    if (!stack.function)
+        return variable;
+    if (slot < 0) {
+        const std::vector<int> &symbols = stack.function->slotSymbols;
+        for (size_t s = 0; s < symbols.size() && slot < 0; ++s) {
+            if (symbols[s] == symbol)
+                slot = static_cast<int>(s);
+        }
+    }
+    if (slot >= 0) {
+        TCVariable *&first = m_slots[stack.slotBase + static_cast<size_t>(slot)];
+        if (!first)
+            first = &variable;
+    }
+    return variable;
+}
+
+// A name declared again in the same stack gets a variable that lookups never reach; it keeps
+// its initial value, so it needs no storage of its own.
+void TCInterpreterEx::declareName(TCVarStack &stack, const TCNode *identifier, int type, bool isArray)
+{
+    const TCNodeCache &cache = resolved(identifier);
+    const int symbol = cache.symbol;
+    const bool ownSlot = cache.owner && cache.owner == stack.function && cache.slot >= 0;
+    bool alreadyThere = false;
+    if (stack.store == &m_globals) {
+        alreadyThere = findGlobal(symbol) != nullptr;
+    } else if (ownSlot) {
+        alreadyThere = m_slots[stack.slotBase + static_cast<size_t>(cache.slot)] != nullptr;
+    } else {
+        for (size_t i = stack.base; i < stack.base + stack.count && !alreadyThere; ++i)
+            alreadyThere = (*stack.store)[i].Symbol == symbol;
+    }
+    TCVariable &variable = ownSlot ? appendLocal(stack, symbol, cache.slot) : appendVariable(stack, symbol);
+    variable.VarType = type;
+    variable.IsArray = isArray;
+    variable.Unreachable = alreadyThere;
+    if (isArray) {
+        variable.Count = static_cast<int>(kDeclaredArraySize);
+        if (!alreadyThere) {
+            variable.Elements = std::make_unique<TCArrayStorage>();
+            variable.Elements->resize(type, kDeclaredArraySize);
+        }
+    }
+}
+
+void TCInterpreterEx::Declare(TCVarStack &stack, const TCNode *declaration)
+{
+    const TCNode *type = declaration->FirstChild;
+    if (!type)
+        return;
+    // The common case: one scalar int, first declared in its own function's stack.
+    const TCNode *single = type->Next;
+    if (type->Kind == TCType::Int && !type->FirstChild && single && !single->Next) {
+        const TCNodeCache &cache = single->cache;
+        if (cache.preparation == m_preparation && cache.owner && cache.owner == stack.function && cache.slot >= 0 &&
+            !m_slots[stack.slotBase + static_cast<size_t>(cache.slot)]) {
+            appendLocal(stack, cache.symbol, cache.slot);
+            return;
+        }
+    }
+    const bool isArray = type->FirstChild && type->FirstChild->Kind == TCKind::ArrayType;
+    for (const TCNode *name = type->Next; name; name = name->Next) {
+        if (name->Kind == TCKind::Identifier)
+            declareName(stack, name, type->Kind, isArray);
+    }
+}
+
+void TCInterpreterEx::AddVariable(TCVarStack &stack, const QByteArray &name, const TCValue &value)
+{
+    assignValue(appendVariable(stack, symbolOf(name)), value);
+}
+
+// A variable takes over a whole value (a parameter, a host's variable): its type included.
+void TCInterpreterEx::assignValue(TCVariable &variable, const TCValue &value)
+{
+    variable.VarType = value.VarType;
+    variable.IsArray = value.IsArray;
+    variable.Count = value.Count;
+    variable.Int = value.Int;
+    if (value.VarType == TCType::String || !variable.Str.isNull())
+        variable.Str = value.Str;
+    if (variable.Elements)
+        variable.Elements.reset();
+    if (value.IsArray) {
+        variable.Elements = value.Elements ? std::make_unique<TCArrayStorage>(*value.Elements)
+                                           : std::make_unique<TCArrayStorage>();
+    }
+}
+
+// A copy of the variable, or of one element when it is an array and a subscript is given.
+// Elements beyond the storage read as their type's initial value.
+TCValue TCInterpreterEx::valueOf(const TCVariable &variable, qint32 subscript) const
+{
+    TCValue value;
+    value.VarType = variable.VarType;
+    if (!variable.IsArray) {
+        value.Int = variable.Int;
+        if (variable.VarType == TCType::String)
+            value.Str = variable.Str;
+        return value;
+    }
+    const TCArrayStorage *elements = variable.Elements.get();
+    const int type = variable.VarType;
+    auto number = [&](qsizetype k) {
+        return elements && k < static_cast<qsizetype>(elements->numbers.size()) ? elements->numbers[static_cast<size_t>(k)] : 0;
+    };
+    auto text = [&](qsizetype k) {
+        return elements && k < static_cast<qsizetype>(elements->strings.size()) ? elements->strings[static_cast<size_t>(k)] : QByteArray();
+    };
+    if (subscript >= 0) {
+        value.Int = type == TCType::String ? 0 : number(subscript);
+        value.Str = type == TCType::String ? text(subscript) : QByteArray();
+        return value;
+    }
+    value.IsArray = true;
+    value.Count = variable.Count;
+    auto copy = std::make_shared<TCArrayStorage>();
+    const qsizetype size = static_cast<qsizetype>(std::max(variable.Count, 0)) + 1;
+    copy->resize(type, size);
+    for (qsizetype k = 0; k < size; ++k) {
+        if (type == TCType::String)
+            copy->strings[static_cast<size_t>(k)] = text(k);
+        else
+            copy->numbers[static_cast<size_t>(k)] = number(k);
+    }
+    value.Int = type == TCType::String ? 0 : copy->numbers[0];
+    value.Str = type == TCType::String ? copy->strings[0] : QByteArray();
+    value.Elements = std::move(copy);
+    return value;
+}
+
+// Stores a scalar value, converted to the variable's type, into the variable or (for an array)
+// into the element; writing beyond the storage makes it grow. A scalar ignores the subscript.
+void TCInterpreterEx::store(TCVariable &variable, qint32 subscript, const TCValue &value)
+{
+    const int type = variable.VarType;
+    if (!variable.IsArray) {
+        if (type == TCType::String)
+            variable.Str = cutString(stringFrom(value.VarType, value.Int, value.Str));
+        else if (type == TCType::Bool)
+            variable.Int = boolFrom(value.VarType, value.Int, value.Str) ? 1 : 0;
+        else
+            variable.Int = intFrom(value.VarType, value.Int, value.Str);
+        return;
+    }
+    if (subscript < -1 || subscript >= kMaxElements)
+        return;
+    const qsizetype k = slotOf(subscript);
+    if (!variable.Elements)
+        variable.Elements = std::make_unique<TCArrayStorage>();
+    TCArrayStorage &elements = *variable.Elements;
+    if (k >= elements.size(type))
+        elements.resize(type, k + 1);
+    if (type == TCType::String)
+        elements.strings[static_cast<size_t>(k)] = cutString(stringFrom(value.VarType, value.Int, value.Str));
+    else if (type == TCType::Bool)
+        elements.numbers[static_cast<size_t>(k)] = boolFrom(value.VarType, value.Int, value.Str) ? 1 : 0;
+    else
+        elements.numbers[static_cast<size_t>(k)] = intFrom(value.VarType, value.Int, value.Str);
+}
+
+// The count changes; a string array gets count + 10 empty elements, an int or bool array keeps
+// its elements and grows when it has fewer than count + 1 slots. A scalar only keeps the count.
+void TCInterpreterEx::resizeArray(TCVariable &variable, qint32 count)
+{
+    count = std::max(count, 0);
+    variable.Count = count;
+    if (!variable.IsArray)
+        return;
+    if (variable.VarType == TCType::String) {
+        variable.Elements = std::make_unique<TCArrayStorage>();
+        variable.Elements->resize(TCType::String, count + kStringArrayExtra);
+        return;
+    }
+    if (!variable.Elements)
+        variable.Elements = std::make_unique<TCArrayStorage>();
+    if (variable.Elements->size(variable.VarType) < count + 1)
+        variable.Elements->resize(variable.VarType, count + 1);
+}
+
+TCValue TCInterpreterEx::CopyVariable(TCVarStack &stack, const QByteArray &name, qint32 subscript)
+{
+    TCVariable *variable = find(stack, findSymbol(name));
+    if (!variable) {
+        showVariableMessage(QString(), QStringLiteral("Konnte Var ") + decodeWindows1252(name) + QStringLiteral(" nicht kopieren!"));
+        return {};
+    }
+    return valueOf(*variable, subscript);
+}
+
+namespace {
+
+QString notFoundText(const QByteArray &name)
+{
+    return QStringLiteral("FEHLER: Konnte variable ") + decodeWindows1252(name) + QStringLiteral(" nicht finden!");
+}
+
+QString notSetText(const QByteArray &name)
+{
+    return QStringLiteral("Konnte Var ") + decodeWindows1252(name) + QStringLiteral(" nicht setzen!");
+}
+
+} // namespace
+
+qint32 TCInterpreterEx::GetVarInt(TCVarStack &stack, const QByteArray &name, qint32 subscript)
+{
+    TCVariable *variable = find(stack, findSymbol(name));
+    if (!variable) {
+        showVariableMessage(QString(), notFoundText(name));
+        return 0;
+    }
+    const TCValue value = valueOf(*variable, subscript < -1 ? -1 : subscript);
+    return intFrom(value.VarType, value.Int, value.Str);
+}
+
+bool TCInterpreterEx::GetVarBool(TCVarStack &stack, const QByteArray &name, qint32 subscript)
+{
+    TCVariable *variable = find(stack, findSymbol(name));
+    if (!variable) {
+        showVariableMessage(QString(), notFoundText(name));
+        return false;
+    }
+    const TCValue value = valueOf(*variable, subscript < -1 ? -1 : subscript);
+    return boolFrom(value.VarType, value.Int, value.Str);
+}
+
+QByteArray TCInterpreterEx::GetVarString(TCVarStack &stack, const QByteArray &name, qint32 subscript)
+{
+    TCVariable *variable = find(stack, findSymbol(name));
+    if (!variable) {
+        showVariableMessage(QString(), notFoundText(name));
+        return QByteArray();
+    }
+    const TCValue value = valueOf(*variable, subscript < -1 ? -1 : subscript);
+    return stringFrom(value.VarType, value.Int, value.Str);
+}
+
+void TCInterpreterEx::SetVarInt(TCVarStack &stack, const QByteArray &name, qint32 subscript, qint32 value)
+{
+    if (TCVariable *variable = find(stack, findSymbol(name)))
+        store(*variable, subscript, NewIntData(value));
+    else
+        showVariableMessage(QString(), notSetText(name));
+}
+
+void TCInterpreterEx::SetVarBool(TCVarStack &stack, const QByteArray &name, qint32 subscript, bool value)
+{
+    if (TCVariable *variable = find(stack, findSymbol(name)))
+        store(*variable, subscript, NewBoolData(value));
+    else
+        showVariableMessage(QString(), notSetText(name));
+}
+
+void TCInterpreterEx::SetVarString(TCVarStack &stack, const QByteArray &name, qint32 subscript, const QByteArray &value)
+{
+    if (TCVariable *variable = find(stack, findSymbol(name)))
+        store(*variable, subscript, NewStringData(value));
+    else
+        showVariableMessage(QString(), notSetText(name));
+}
+
+int TCInterpreterEx::GetArraySize(TCVarStack &stack, const QByteArray &name)
+{
+    if (TCVariable *variable = find(stack, findSymbol(name)))
+        return variable->Count;
+    showVariableMessage(QStringLiteral("getarraysize"),
+                        QStringLiteral("variable ") + decodeWindows1252(name) + QStringLiteral(" nicht gefunden"));
+    return 0;
+}
+
+void TCInterpreterEx::SetArraySize(TCVarStack &stack, const QByteArray &name, qint32 count)
+{
+    if (count >= kMaxElements) {
+        raiseRuntimeError(TCRuntimeText::arraySizeOutOfRange(count), m_hostCall ? m_hostCall->Line : 0,
+                          m_hostCall ? m_hostCall->Column : 0);
+    }
+    if (TCVariable *variable = find(stack, findSymbol(name))) {
+        resizeArray(*variable, count);
+        return;
+    }
+    showVariableMessage(QStringLiteral("setarraysize"),
+                        QStringLiteral("Variable ") + decodeWindows1252(name) + QStringLiteral(" nicht gefunden!"));
+    DumpStack(stack);
+    DumpStack(m_globalStack);
+}
+
+QByteArray TCInterpreterEx::DumpText(TCVarStack &stack)
+{
+    QByteArray text = "varStack-Dump\r\r";
+    for (size_t i = stack.base; i < stack.base + stack.count; ++i) {
+        const TCVariable &variable = (*stack.store)[i];
+        text += nameOf(variable.Symbol) + " (Wert: ";
+        if (variable.VarType == TCType::String && variable.IsArray) {
+            for (int k = 1; k <= kDumpedStringElements; ++k)
+                text += valueOf(variable, k).Str + '\r';
+        } else if (variable.VarType == TCType::String) {
+            text += variable.Str;
+        } else if (variable.VarType == TCType::Int) {
+            text += QByteArray::number(valueOf(variable, 0).Int);
+        }
+        text += ")\r";
+    }
+    return text;
+}
+
+void TCInterpreterEx::DumpStack(TCVarStack &stack)
+{
+    showVariableMessage(QStringLiteral("Dump"), decodeWindows1252(DumpText(stack)));
+}
