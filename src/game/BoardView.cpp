@@ -1,33 +1,253 @@
 #include "BoardView.h"
 
+#include "BoardGeometry.h"
+#include "BoardPicture.h"
 #include "Game.h"
+#include "OverlayPainter.h"
+#include "PauseBitmap.h"
+#include "services/multilang.h"
+
+#include <QPainter>
+#include <limits>
 
 BoardView::BoardView(Game &game) : m_game(game) {}
 
 void BoardView::createPictures(QSize size)
 {
     m_boardBitmap = QImage(size, QImage::Format_RGB32);
-    m_boardBitmap.fill(Qt::black);
+    drawNewBoard(m_boardBitmap);
+    m_labelledCells.clear();
+    m_pauseText.clear();
+    ensurePausePicture();
     m_frame = m_boardBitmap;
+    m_showsPause = false;
+    m_dirty = true;
 }
 
-void BoardView::redrawBoard() {}
-void BoardView::showSlideFrame(int, int) {}
-void BoardView::showDropInFrame(int) {}
-void BoardView::showFallingStone(int, int, std::uint8_t) {}
-void BoardView::showBoardPicture() {}
-void BoardView::beginBounce(int, int) {}
-void BoardView::showBounceFrame(int, int, int) {}
-void BoardView::addSequence(const Overlay &overlay) { m_queue.AddSequence(overlay); }
-void BoardView::deletePersistentTexts() { m_queue.DeletePersistentTexts(); }
-void BoardView::clearSequences() { m_queue.clear(); }
-void BoardView::labelGoldBlock(const QList<CellPos> &, int) {}
-void BoardView::PaintBox1Paint() {}
-void BoardView::ComposeFrame(bool) {}
+void BoardView::drawNewBoard(QImage &target) const
+{
+    DrawBoard(target, sceneOf(m_game));
+}
+
+void BoardView::redrawBoard()
+{
+    if (!hasPictures())
+        return;
+    drawNewBoard(m_boardBitmap);
+    m_labelledCells.clear();
+    m_labelledSize = 0;
+    m_dirty = true;
+}
+
+void BoardView::labelGoldBlock(const QList<CellPos> &cells, int size)
+{
+    // The read-out labels the same block every 100 ms; what is already written stays as it is,
+    // so an idle board costs no new frame.
+    if (!hasPictures() || (cells == m_labelledCells && size == m_labelledSize))
+        return;
+    LabelGoldBlock(m_boardBitmap, cells, size);
+    m_labelledCells = cells;
+    m_labelledSize = size;
+    m_dirty = true;
+}
+
+// --- Overlays ---
+
+void BoardView::addSequence(const Overlay &overlay)
+{
+    if (!m_queue.AddSequence(overlay))
+        return;  // the queue is full: the new overlay is dropped
+    m_dirty = true;
+    ComposeFrame(false);
+}
+
 void BoardView::AddSequence(int kind, int x, int y, int value, const QString &text)
 {
-    m_queue.AddSequence(kind, x, y, value, text);
+    if (!m_queue.AddSequence(kind, x, y, value, text))
+        return;
+    m_dirty = true;
+    ComposeFrame(false);
 }
-void BoardView::frameChanged() {}
-void BoardView::bannerEnded() {}
-void BoardView::ensurePausePicture() {}
+
+void BoardView::deletePersistentTexts()
+{
+    const int before = m_queue.SequenceCount();
+    m_queue.DeletePersistentTexts();
+    if (m_queue.SequenceCount() != before)
+        m_dirty = true;
+}
+
+void BoardView::clearSequences()
+{
+    if (m_queue.isEmpty())
+        return;
+    m_queue.clear();
+    m_dirty = true;
+}
+
+void BoardView::ComposeFrame(bool tick)
+{
+    if (!hasPictures() || m_game.Paused)
+        return;  // the paint area keeps the pause picture
+    // Without a change the frame already shows the board with the overlays at their ages; only
+    // a tick with running overlays moves them on.
+    if (!m_dirty && (!tick || m_queue.isEmpty()))
+        return;
+
+    m_frame = m_boardBitmap;  // shares the pixels until an overlay is drawn
+    int bannersEnded = 0;
+    bool aged = false;
+    {
+        QPainter painter;
+        int i = 1;
+        while (i <= m_queue.SequenceCount()) {
+            if (m_queue.expired(i)) {
+                if (m_queue.at(i).Kind == static_cast<int>(OverlayKind::LevelBanner))
+                    ++bannersEnded;
+                m_queue.DeleteSequence(i);
+                continue;  // the next entry moved into i
+            }
+            if (!painter.isActive()) {
+                painter.begin(&m_frame);
+                painter.setRenderHint(QPainter::TextAntialiasing);
+            }
+            tSequenz &entry = m_queue.at(i);
+            DrawOverlay(painter, m_frame.size(), entry);
+            if (tick && entry.Age < std::numeric_limits<int>::max()) {
+                ++entry.Age;
+                aged = true;
+            }
+            ++i;
+        }
+    }
+    // The frame shows the ages before this tick; the next compose draws the new ones.
+    m_dirty = aged;
+    frameChanged();
+    // Run last: the handler may queue overlays or paint, which composes again.
+    for (int k = 0; k < bannersEnded; ++k)
+        bannerEnded();
+}
+
+void BoardView::bannerEnded()
+{
+    if (m_levelBannerEnded)
+        m_levelBannerEnded();
+    else
+        m_game.StartCashIn();
+}
+
+// --- Paint handler ---
+
+bool BoardView::ensurePausePicture()
+{
+    const QString text = GetText(57);
+    if (!m_pauseBitmap.isNull() && text == m_pauseText && m_pauseBitmap.size() == m_boardBitmap.size())
+        return false;
+    m_pauseBitmap = MakePauseBitmap(m_boardBitmap.size(), text);
+    m_pauseText = text;
+    return true;
+}
+
+void BoardView::PaintBox1Paint()
+{
+    if (!hasPictures())
+        return;
+    if (m_game.Paused) {
+        const bool newPicture = ensurePausePicture();
+        if (m_showsPause && !newPicture)
+            return;
+        m_frame = m_pauseBitmap;
+        m_dirty = true;  // the board comes back composed when the pause ends
+        frameChanged();
+        m_showsPause = true;
+        return;
+    }
+    ComposeFrame(false);
+}
+
+void BoardView::frameChanged()
+{
+    m_showsPause = false;
+    if (m_repaint)
+        m_repaint();
+}
+
+// --- Blocking animations: each frame goes straight to the paint area ---
+
+void BoardView::showSlideFrame(int filledColumn, int step)
+{
+    if (!hasPictures())
+        return;
+    // The board picture still holds the board before the push.
+    const int height = m_boardBitmap.height() - 35;
+    {
+        QPainter painter(&m_frame);
+        painter.drawImage(QPoint(9 + step, 0), m_boardBitmap, QRect(9, 0, 30 * filledColumn - 30, height));
+    }
+    m_dirty = true;
+    frameChanged();
+}
+
+void BoardView::showDropInFrame(int step)
+{
+    if (!hasPictures())
+        return;
+    if (step <= 1 || m_dropInBoard.size() != m_boardBitmap.size()) {
+        m_dropInBoard = QImage(m_boardBitmap.size(), QImage::Format_RGB32);
+        drawNewBoard(m_dropInBoard);
+    }
+    {
+        QPainter painter(&m_frame);
+        painter.drawImage(QPoint(0, 25 * step - 250), m_dropInBoard, QRect(0, 0, 40, m_dropInBoard.height()));
+    }
+    m_dirty = true;
+    frameChanged();
+}
+
+void BoardView::showFallingStone(int column, int row, std::uint8_t code)
+{
+    if (!hasPictures())
+        return;
+    DrawStone(m_frame, code, row, column);
+    m_dirty = true;
+    frameChanged();
+}
+
+void BoardView::showBoardPicture()
+{
+    if (!hasPictures())
+        return;
+    m_frame = m_boardBitmap;
+    m_dirty = true;  // the overlays are not on it
+    frameChanged();
+}
+
+void BoardView::beginBounce(int column, int row)
+{
+    if (!hasPictures())
+        return;
+    m_bounceBoard = QImage(m_boardBitmap.size(), QImage::Format_RGB32);
+    drawNewBoard(m_bounceBoard);
+    const QRect strip(stoneLeft(column), stoneTop(row), StoneWidth, 323 - stoneTop(row));
+    m_bounceStrip = m_bounceBoard.copy(strip);
+    {
+        QPainter painter(&m_bounceBoard);
+        painter.fillRect(strip, Qt::black);
+    }
+    m_frame = m_bounceBoard;
+    m_dirty = true;
+    frameChanged();
+}
+
+void BoardView::showBounceFrame(int column, int row, int offset)
+{
+    if (!hasPictures() || m_bounceBoard.isNull())
+        return;
+    m_frame = m_bounceBoard;
+    {
+        QPainter painter(&m_frame);
+        painter.drawImage(QPoint(stoneLeft(column), stoneTop(row) + offset), m_bounceStrip);
+    }
+    m_dirty = true;
+    frameChanged();
+}

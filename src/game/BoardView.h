@@ -75,17 +75,22 @@ public:
     void DeletePersistentTexts() { deletePersistentTexts(); }
 
     const SequenceQueue &sequences() const { return m_queue; }
+    // The pause picture in the language of its last showing.
+    const QImage &pausePicture() const { return m_pauseBitmap; }
 
 private:
     void frameChanged();
     void bannerEnded();
-    void ensurePausePicture();
+    // Writes the pause picture anew when the language changed; true when it did.
+    bool ensurePausePicture();
+    void drawNewBoard(QImage &target) const;
 
     Game &m_game;
     QImage m_boardBitmap;
     QImage m_frame;
     QImage m_pauseBitmap;
     QString m_pauseText;     // the text the pause picture was written with
+    QImage m_dropInBoard;    // the board after a push, whose left strip falls in
     QImage m_bounceBoard;    // the board with the landed stone, its strip cut out
     QImage m_bounceStrip;    // the cut-out strip
     SequenceQueue m_queue;
