@@ -82,7 +82,7 @@ void DrawOverlay(QPainter &painter, QSize size, const tSequenz &entry)
     switch (entry.Kind) {
     case kPopup: {
         const QPoint at = centredOn(entry.X, entry.Y, metrics, text);
-        drawTextAt(painter, at.x(), at.y(), text, Qt::white);
+        drawOutlinedText(painter, at.x(), at.y(), text);
         break;
     }
     case kBanner: {

@@ -8,6 +8,9 @@
 RenderTest::RenderTest()
 {
     game.setRandomSource(&scripted);
+    // As in the idle window: a full board gives no warning.
+    game.warnings.WarnedOneFree = true;
+    game.warnings.WarnedNoneFree = true;
     screen.view = &view;
     view.setRepaintHandler([this] {
         ++repaints;
