@@ -246,4 +246,7 @@ TEST_F(RenderTest, AComposedFrameShowsTheBoardUnderEveryKindOfOverlay)
     // Away from the texts the board shows through unchanged.
     EXPECT_EQ(cellArea(view.frame(), 1, 10), cellArea(view.boardPicture(), 1, 10));
     EXPECT_NE(view.frame(), view.boardPicture());
+    for (int tick = 0; tick < 20; ++tick)
+        view.sequenztimerTimer();
+    saveSnapshot(view.frame(), QStringLiteral("composed-frame-later"));
 }
