@@ -89,14 +89,18 @@ void BoardView::ComposeFrame(bool tick)
 {
     if (!hasPictures() || m_game.Paused)
         return;  // the paint area keeps the pause picture
-    // Without a change the frame already shows the board with the overlays at their ages; only
-    // a tick with running overlays moves them on.
-    if (!m_dirty && (!tick || m_queue.isEmpty()))
+    if (!m_dirty) {
+        // The frame already shows every overlay as it looks at its age. A tick only moves the
+        // ages on; the frame has to be drawn again only once that changes a look or ends a life,
+        // so a lasting text or a holding announcement costs no frame.
+        if (tick)
+            m_dirty = ageWithoutDrawing();
         return;
+    }
 
     m_frame = m_boardBitmap;  // shares the pixels until an overlay is drawn
     int bannersEnded = 0;
-    bool aged = false;
+    bool changes = false;
     {
         QPainter painter;
         int i = 1;
@@ -113,19 +117,34 @@ void BoardView::ComposeFrame(bool tick)
             }
             tSequenz &entry = m_queue.at(i);
             DrawOverlay(painter, m_frame.size(), entry);
-            if (tick && entry.Age < std::numeric_limits<int>::max()) {
-                ++entry.Age;
-                aged = true;
-            }
+            if (tick)
+                changes |= ageEntry(i);
             ++i;
         }
     }
     // The frame shows the ages before this tick; the next compose draws the new ones.
-    m_dirty = aged;
+    m_dirty = changes;
     frameChanged();
     // Run last: the handler may queue overlays or paint, which composes again.
     for (int k = 0; k < bannersEnded; ++k)
         bannerEnded();
+}
+
+bool BoardView::ageEntry(int i)
+{
+    tSequenz &entry = m_queue.at(i);
+    if (entry.Age == std::numeric_limits<int>::max())
+        return false;
+    ++entry.Age;
+    return m_queue.expired(i) || !SameLookAtAges(entry.Kind, entry.Age - 1, entry.Age);
+}
+
+bool BoardView::ageWithoutDrawing()
+{
+    bool changes = false;
+    for (int i = 1; i <= m_queue.SequenceCount(); ++i)
+        changes |= ageEntry(i);
+    return changes;
 }
 
 void BoardView::bannerEnded()

@@ -65,6 +65,13 @@ int OverlayTextSize(int kind, int age)
     }
 }
 
+bool SameLookAtAges(int kind, int age, int otherAge)
+{
+    if (kind == kFlash)
+        return age == otherAge;
+    return OverlayTextSize(kind, age) == OverlayTextSize(kind, otherAge);
+}
+
 void DrawOverlay(QPainter &painter, QSize size, const tSequenz &entry)
 {
     if (entry.Kind == kFlash) {

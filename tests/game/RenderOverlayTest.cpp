@@ -186,6 +186,38 @@ TEST_F(RenderTest, AnIdleTickDrawsNothing)
     EXPECT_EQ(repaints, before + 1);
 }
 
+TEST_F(RenderTest, TextsThatHaveStoppedGrowingCostNoNewFrames)
+{
+    // The game-over screen: two lasting texts stay until the next game.
+    view.addSequence(Overlay{OverlayKind::PersistentText, 0, -20, 0, QStringLiteral("Spiel vorbei!")});
+    view.addSequence(Overlay{OverlayKind::PersistentText, 0, 20, 0, QStringLiteral("Punkte: 1234")});
+    for (int tick = 0; tick < 20; ++tick)
+        view.sequenztimerTimer();
+    const QImage grown = view.frame();
+    const int before = repaints;
+    for (int tick = 0; tick < 200; ++tick)
+        view.sequenztimerTimer();
+    EXPECT_EQ(repaints, before);
+    EXPECT_EQ(view.sequences().at(1).Age, 221);  // the ages still count
+    view.paint();
+    EXPECT_EQ(view.frame(), grown);
+
+    // An announcement holding its size between ages 16 and 40 draws no frame either, and then
+    // shrinks and goes on time.
+    view.addSequence(Overlay{OverlayKind::Announcement, 0, 0, 0, QStringLiteral("Aufräumen!")});
+    for (int tick = 0; tick < 20; ++tick)
+        view.sequenztimerTimer();
+    const int holding = repaints;
+    for (int tick = 0; tick < 15; ++tick)
+        view.sequenztimerTimer();
+    EXPECT_LE(repaints, holding + 1);
+    for (int tick = 0; tick < 19; ++tick)
+        view.sequenztimerTimer();
+    EXPECT_EQ(view.sequences().SequenceCount(), 3);
+    view.sequenztimerTimer();
+    EXPECT_EQ(view.sequences().SequenceCount(), 2);
+}
+
 TEST_F(RenderTest, TwoLastingTextsStandAboveAndBelowTheCentre)
 {
     view.addSequence(Overlay{OverlayKind::PersistentText, 0, -20, 0, QStringLiteral("Klick zum Weiterspielen")});
