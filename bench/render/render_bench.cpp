@@ -80,12 +80,8 @@ void BM_ComposeFrameWithOverlays(benchmark::State &state)
     Scene scene;
     scene.queueOverlays();
     for (auto _ : state) {
-        if (scene.view.sequences().SequenceCount() < 5) {
-            state.PauseTiming();
-            scene.queueOverlays();
-            state.ResumeTiming();
-        }
-        scene.view.sequenztimerTimer();
+        scene.view.showBoardPicture();  // the frame without overlays: the compose must draw them all
+        scene.view.composeFrame();
         benchmark::DoNotOptimize(scene.view.frame().constBits());
     }
 }
