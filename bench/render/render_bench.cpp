@@ -2,6 +2,7 @@
 // of an idle board (which must cost next to nothing), the gold-block tick with its labels and
 // paint, and a whole redraw of the board picture.
 #include "game/BoardView.h"
+#include "game/DrawingPresentation.h"
 #include "game/Game.h"
 #include "platform/Clock.h"
 
@@ -11,22 +12,8 @@
 namespace {
 
 // Draws through a BoardView as the main window does; everything else is silent.
-class ViewPresentation : public GamePresentation {
+class ViewPresentation : public DrawingPresentation {
 public:
-    BoardView *view = nullptr;
-    void redrawBoard() override { view->redrawBoard(); }
-    void paint() override { view->paint(); }
-    void composeFrame() override { view->composeFrame(); }
-    void showSlideFrame(int filledColumn, int step) override { view->showSlideFrame(filledColumn, step); }
-    void showDropInFrame(int step) override { view->showDropInFrame(step); }
-    void showFallingStone(int column, int row, std::uint8_t code) override { view->showFallingStone(column, row, code); }
-    void showBoardPicture() override { view->showBoardPicture(); }
-    void beginBounce(int column, int row) override { view->beginBounce(column, row); }
-    void showBounceFrame(int column, int row, int offset) override { view->showBounceFrame(column, row, offset); }
-    void addSequence(const Overlay &overlay) override { view->addSequence(overlay); }
-    void deletePersistentTexts() override { view->deletePersistentTexts(); }
-    void clearSequences() override { view->clearSequences(); }
-    void labelGoldBlock(const QList<CellPos> &cells, int size) override { view->labelGoldBlock(cells, size); }
     void playSoundEvent(int) override {}
     void showScore(int) override {}
     void showColumnsDelivered(int) override {}
@@ -51,7 +38,7 @@ struct Scene {
 
     Scene()
     {
-        screen.view = &view;
+        screen.setBoardView(&view);
         game.seedRandom(7);
         game.setUpIdleBoard();
         game.BonusIcons.AddBonusIcon(ikGoldNuggets);
