@@ -12,9 +12,10 @@ void BoardView::showSlideFrame(int filledColumn, int step)
 {
     if (!hasPictures())
         return;
-    // The board picture still holds the board before the push.
+    // The board picture still holds the board before the push. When column 1 was the empty one
+    // nothing moves (an empty source would mean the whole picture to the painter).
     const int height = m_boardBitmap.height() - 35;
-    {
+    if (filledColumn > 1) {
         QPainter painter(&m_frame);
         painter.drawImage(QPoint(9 + step, 0), m_boardBitmap, QRect(9, 0, 30 * filledColumn - 30, height));
     }

@@ -79,6 +79,20 @@ TEST_F(RenderTest, APushSlidesTheColumnsBeforeTheGapAndDropsTheNewColumnIn)
     saveSnapshot(shown[34], QStringLiteral("push-dropin5"));
 }
 
+TEST_F(RenderTest, APushIntoAnEmptyFirstColumnMovesNothingElse)
+{
+    showBoard(QStringList(10, QStringLiteral(".RBX")));
+    const QImage before = view.boardPicture();
+    game.GameState = gsPlaying;
+    scripted.fallback = 1;
+    keepFrames();
+    game.AdvanceColumns();
+    ASSERT_EQ(shown.size(), 40);
+    EXPECT_EQ(shown[29], before);
+    EXPECT_EQ(region(shown[39], QRect(40, 0, 939, 361)), region(before, QRect(40, 0, 939, 361)));
+    EXPECT_EQ(cellArea(shown[39], 1, 1), stoneBlock(scRed));
+}
+
 TEST_F(RenderTest, AFallingStoneShowsRowByRowThenBouncesTheColumnStrip)
 {
     // Column 3 holds two stones at the bottom; the new one lands on row 8.
