@@ -130,5 +130,5 @@ void LabelGoldBlock(QImage &target, const QList<CellPos> &cells, int size)
     const int width = metrics.horizontalAdvance(text);
     const int height = metrics.height();
     for (const CellPos &cell : cells)
-        drawTextAt(painter, 30 * cell.column - width / 2 - 5, 29 * cell.row - height / 2 + 18, text, Qt::white);
+        drawOutlinedText(painter, 30 * cell.column - width / 2 - 5, 29 * cell.row - height / 2 + 18, text);
 }

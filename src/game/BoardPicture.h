@@ -42,5 +42,6 @@ QRect BonusBarFrame(QSize size);
 int BonusBarFill(int score, int baseline, bool holdsNuggetIcon);
 void DrawBonusBar(QImage &target, int score, int baseline, bool holdsNuggetIcon);
 
-// Writes the block size on each listed stone, centred on the stone, in white bold.
+// Writes the block size on each listed stone, centred on the stone, in white bold with a dark
+// edge that keeps it readable on the gold.
 void LabelGoldBlock(QImage &target, const QList<CellPos> &cells, int size);

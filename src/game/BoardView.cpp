@@ -1,6 +1,7 @@
+// The paint area's picture: the board picture, the overlays composed over it on the 30 ms tick
+// (only when something changed), and the pause picture while paused.
 #include "BoardView.h"
 
-#include "BoardGeometry.h"
 #include "BoardPicture.h"
 #include "Game.h"
 #include "OverlayPainter.h"
@@ -89,14 +90,18 @@ void BoardView::ComposeFrame(bool tick)
 {
     if (!hasPictures() || m_game.Paused)
         return;  // the paint area keeps the pause picture
-    // Without a change the frame already shows the board with the overlays at their ages; only
-    // a tick with running overlays moves them on.
-    if (!m_dirty && (!tick || m_queue.isEmpty()))
+    if (!m_dirty) {
+        // The frame already shows every overlay as it looks at its age. A tick only moves the
+        // ages on; the frame has to be drawn again only once that changes a look or ends a life,
+        // so a lasting text or a holding announcement costs no frame.
+        if (tick)
+            m_dirty = ageWithoutDrawing();
         return;
+    }
 
     m_frame = m_boardBitmap;  // shares the pixels until an overlay is drawn
     int bannersEnded = 0;
-    bool aged = false;
+    bool changes = false;
     {
         QPainter painter;
         int i = 1;
@@ -113,19 +118,34 @@ void BoardView::ComposeFrame(bool tick)
             }
             tSequenz &entry = m_queue.at(i);
             DrawOverlay(painter, m_frame.size(), entry);
-            if (tick && entry.Age < std::numeric_limits<int>::max()) {
-                ++entry.Age;
-                aged = true;
-            }
+            if (tick)
+                changes |= ageEntry(i);
             ++i;
         }
     }
     // The frame shows the ages before this tick; the next compose draws the new ones.
-    m_dirty = aged;
+    m_dirty = changes;
     frameChanged();
     // Run last: the handler may queue overlays or paint, which composes again.
     for (int k = 0; k < bannersEnded; ++k)
         bannerEnded();
+}
+
+bool BoardView::ageEntry(int i)
+{
+    tSequenz &entry = m_queue.at(i);
+    if (entry.Age == std::numeric_limits<int>::max())
+        return false;
+    ++entry.Age;
+    return m_queue.expired(i) || !SameLookAtAges(entry.Kind, entry.Age - 1, entry.Age);
+}
+
+bool BoardView::ageWithoutDrawing()
+{
+    bool changes = false;
+    for (int i = 1; i <= m_queue.SequenceCount(); ++i)
+        changes |= ageEntry(i);
+    return changes;
 }
 
 void BoardView::bannerEnded()
@@ -170,84 +190,4 @@ void BoardView::frameChanged()
     m_showsPause = false;
     if (m_repaint)
         m_repaint();
-}
-
-// --- Blocking animations: each frame goes straight to the paint area ---
-
-void BoardView::showSlideFrame(int filledColumn, int step)
-{
-    if (!hasPictures())
-        return;
-    // The board picture still holds the board before the push.
-    const int height = m_boardBitmap.height() - 35;
-    {
-        QPainter painter(&m_frame);
-        painter.drawImage(QPoint(9 + step, 0), m_boardBitmap, QRect(9, 0, 30 * filledColumn - 30, height));
-    }
-    m_dirty = true;
-    frameChanged();
-}
-
-void BoardView::showDropInFrame(int step)
-{
-    if (!hasPictures())
-        return;
-    if (step <= 1 || m_dropInBoard.size() != m_boardBitmap.size()) {
-        m_dropInBoard = QImage(m_boardBitmap.size(), QImage::Format_RGB32);
-        drawNewBoard(m_dropInBoard);
-    }
-    {
-        QPainter painter(&m_frame);
-        painter.drawImage(QPoint(0, 25 * step - 250), m_dropInBoard, QRect(0, 0, 40, m_dropInBoard.height()));
-    }
-    m_dirty = true;
-    frameChanged();
-}
-
-void BoardView::showFallingStone(int column, int row, std::uint8_t code)
-{
-    if (!hasPictures())
-        return;
-    DrawStone(m_frame, code, row, column);
-    m_dirty = true;
-    frameChanged();
-}
-
-void BoardView::showBoardPicture()
-{
-    if (!hasPictures())
-        return;
-    m_frame = m_boardBitmap;
-    m_dirty = true;  // the overlays are not on it
-    frameChanged();
-}
-
-void BoardView::beginBounce(int column, int row)
-{
-    if (!hasPictures())
-        return;
-    m_bounceBoard = QImage(m_boardBitmap.size(), QImage::Format_RGB32);
-    drawNewBoard(m_bounceBoard);
-    const QRect strip(stoneLeft(column), stoneTop(row), StoneWidth, 323 - stoneTop(row));
-    m_bounceStrip = m_bounceBoard.copy(strip);
-    {
-        QPainter painter(&m_bounceBoard);
-        painter.fillRect(strip, Qt::black);
-    }
-    m_frame = m_bounceBoard;
-    m_dirty = true;
-    frameChanged();
-}
-
-void BoardView::showBounceFrame(int column, int row, int offset)
-{
-    if (!hasPictures() || m_bounceBoard.isNull())
-        return;
-    m_frame = m_bounceBoard;
-    {
-        QPainter painter(&m_frame);
-        painter.drawImage(QPoint(stoneLeft(column), stoneTop(row) + offset), m_bounceStrip);
-    }
-    m_dirty = true;
-    frameChanged();
 }

@@ -84,6 +84,9 @@ private:
     // Writes the pause picture anew when the language changed; true when it did.
     bool ensurePausePicture();
     void drawNewBoard(QImage &target) const;
+    // Raises the age of entry i; true when that changes its look or ends its life.
+    bool ageEntry(int i);
+    bool ageWithoutDrawing();
 
     Game &m_game;
     QImage m_boardBitmap;
@@ -94,8 +97,9 @@ private:
     QImage m_bounceBoard;    // the board with the landed stone, its strip cut out
     QImage m_bounceStrip;    // the cut-out strip
     SequenceQueue m_queue;
-    // The frame needs composing although no overlay ages: the board picture, the queue or the
-    // frame itself (an animation frame or the pause picture) changed since the last compose.
+    // The frame differs from the board picture with the overlays as they look now: the board
+    // picture, the queue or an overlay's look changed, or the frame shows an animation frame or
+    // the pause picture.
     bool m_dirty = true;
     bool m_showsPause = false;
     QList<CellPos> m_labelledCells;  // gold-block labels written since the last DrawBoard

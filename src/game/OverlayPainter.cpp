@@ -65,6 +65,13 @@ int OverlayTextSize(int kind, int age)
     }
 }
 
+bool SameLookAtAges(int kind, int age, int otherAge)
+{
+    if (kind == kFlash)
+        return age == otherAge;
+    return OverlayTextSize(kind, age) == OverlayTextSize(kind, otherAge);
+}
+
 void DrawOverlay(QPainter &painter, QSize size, const tSequenz &entry)
 {
     if (entry.Kind == kFlash) {
@@ -82,7 +89,7 @@ void DrawOverlay(QPainter &painter, QSize size, const tSequenz &entry)
     switch (entry.Kind) {
     case kPopup: {
         const QPoint at = centredOn(entry.X, entry.Y, metrics, text);
-        drawTextAt(painter, at.x(), at.y(), text, Qt::white);
+        drawOutlinedText(painter, at.x(), at.y(), text);
         break;
     }
     case kBanner: {

@@ -8,7 +8,10 @@
 RenderTest::RenderTest()
 {
     game.setRandomSource(&scripted);
-    screen.view = &view;
+    // As in the idle window: a full board gives no warning.
+    game.warnings.WarnedOneFree = true;
+    game.warnings.WarnedNoneFree = true;
+    screen.setBoardView(&view);
     view.setRepaintHandler([this] {
         ++repaints;
         if (keep)

@@ -1,33 +1,18 @@
-// A game whose presentation draws for real: the drawing calls go to a BoardView exactly as the
-// main window forwards them, the other calls do nothing. Every frame the view hands to the paint
+// A game whose presentation draws for real: the drawing calls go to a BoardView as in the main
+// window, the other calls do nothing. Every frame the view hands to the paint
 // area can be kept for inspection.
 #pragma once
 
 #include "GameFixture.h"
 #include "game/BoardView.h"
+#include "game/DrawingPresentation.h"
 
 #include <QImage>
 #include <QList>
 #include <gtest/gtest.h>
 
-class ViewPresentation : public GamePresentation {
+class ViewPresentation : public DrawingPresentation {
 public:
-    BoardView *view = nullptr;
-
-    void redrawBoard() override { view->redrawBoard(); }
-    void paint() override { view->paint(); }
-    void composeFrame() override { view->composeFrame(); }
-    void showSlideFrame(int filledColumn, int step) override { view->showSlideFrame(filledColumn, step); }
-    void showDropInFrame(int step) override { view->showDropInFrame(step); }
-    void showFallingStone(int column, int row, std::uint8_t code) override { view->showFallingStone(column, row, code); }
-    void showBoardPicture() override { view->showBoardPicture(); }
-    void beginBounce(int column, int row) override { view->beginBounce(column, row); }
-    void showBounceFrame(int column, int row, int offset) override { view->showBounceFrame(column, row, offset); }
-    void addSequence(const Overlay &overlay) override { view->addSequence(overlay); }
-    void deletePersistentTexts() override { view->deletePersistentTexts(); }
-    void clearSequences() override { view->clearSequences(); }
-    void labelGoldBlock(const QList<CellPos> &cells, int size) override { view->labelGoldBlock(cells, size); }
-
     void playSoundEvent(int) override {}
     void showScore(int) override {}
     void showColumnsDelivered(int) override {}
