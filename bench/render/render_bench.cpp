@@ -1,0 +1,126 @@
+// What drawing the board costs: one composed frame of a full board with overlays, the 30 ms tick
+// of an idle board (which must cost next to nothing), the gold-block tick with its labels and
+// paint, and a whole redraw of the board picture.
+#include "game/BoardView.h"
+#include "game/DrawingPresentation.h"
+#include "game/Game.h"
+#include "platform/Clock.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Draws through a BoardView as the main window does; everything else is silent.
+class ViewPresentation : public DrawingPresentation {
+public:
+    void playSoundEvent(int) override {}
+    void showScore(int) override {}
+    void showColumnsDelivered(int) override {}
+    void showColumnsOfLevel(int) override {}
+    void showLevel(int) override {}
+    void updateDisplays() override {}
+    void setPauseChecked(bool) override {}
+    void setAdvanceTimerEnabled(bool) override {}
+    void processPendingEvents() override {}
+    void showLargestBlock(const QString &) override {}
+    void showFreeColumns(const QString &, const QColor &) override {}
+    void enterHighscore(const GameResult &) override {}
+    void resetLastEnteredScore() override {}
+};
+
+// A full decorative board in a window-sized picture, with two bonus icons.
+struct Scene {
+    ManualClock clock;
+    ViewPresentation screen;
+    Game game{screen};
+    BoardView view{game};
+
+    Scene()
+    {
+        screen.setBoardView(&view);
+        game.seedRandom(7);
+        game.setUpIdleBoard();
+        game.BonusIcons.AddBonusIcon(ikGoldNuggets);
+        game.BonusIcons.AddBonusIcon(ikGoldConversion);
+        game.Score = 123456;
+        view.createPictures(QSize(979, BoardView::DesignedHeight));
+        game.GoldBlockTick();
+    }
+
+    void queueOverlays()
+    {
+        view.clearSequences();
+        view.addSequence(Overlay{OverlayKind::PointsPopup, 300, 150, 2420, {}});
+        view.addSequence(Overlay{OverlayKind::LandingFlash, 12, 6, 0, {}});
+        view.addSequence(Overlay{OverlayKind::Announcement, 0, -20, 0, QStringLiteral("Aufpassen!")});
+        view.addSequence(Overlay{OverlayKind::GoldText, 700, 100, 0, QStringLiteral("+7 GOLD!")});
+        view.addSequence(Overlay{OverlayKind::PersistentText, 0, 20, 0, QStringLiteral("Klick zum Weiterspielen")});
+        // Grown to a middle size, as most frames of their lives show them.
+        for (int tick = 0; tick < 8; ++tick)
+            view.sequenztimerTimer();
+    }
+};
+
+void BM_ComposeFrameWithOverlays(benchmark::State &state)
+{
+    Scene scene;
+    scene.queueOverlays();
+    for (auto _ : state) {
+        scene.view.showBoardPicture();  // the frame without overlays: the compose must draw them all
+        scene.view.composeFrame();
+        benchmark::DoNotOptimize(scene.view.frame().constBits());
+    }
+}
+BENCHMARK(BM_ComposeFrameWithOverlays)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposeFrameBoardOnly(benchmark::State &state)
+{
+    Scene scene;
+    for (auto _ : state) {
+        scene.view.showBoardPicture();  // the frame without overlays: the next compose must run
+        scene.view.composeFrame();
+        benchmark::DoNotOptimize(scene.view.frame().constBits());
+    }
+}
+BENCHMARK(BM_ComposeFrameBoardOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleOverlayTick(benchmark::State &state)
+{
+    Scene scene;
+    scene.view.paint();
+    for (auto _ : state)
+        scene.view.sequenztimerTimer();
+}
+BENCHMARK(BM_IdleOverlayTick);
+
+void BM_IdleGoldBlockTick(benchmark::State &state)
+{
+    Scene scene;
+    scene.view.paint();
+    for (auto _ : state)
+        scene.game.GoldBlockTick();  // read-out, the same labels again, paint
+}
+BENCHMARK(BM_IdleGoldBlockTick)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawBoard(benchmark::State &state)
+{
+    Scene scene;
+    for (auto _ : state) {
+        scene.view.redrawBoard();
+        benchmark::DoNotOptimize(scene.view.boardPicture().constBits());
+    }
+}
+BENCHMARK(BM_RedrawBoard)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
