@@ -10,6 +10,7 @@
 #include "installer/PackageTree.h"
 #include "installer/PackageWriter.h"
 #include "platform/Codec.h"
+#include "QtPrinters.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
