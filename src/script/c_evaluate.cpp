@@ -141,7 +141,12 @@ TCValue TCInterpreterEx::evaluate(const TCNode *node, TCVarStack &stack)
     }
     case TCKind::True: return NewBoolData(true);
     case TCKind::False: return NewBoolData(false);
-    case TCKind::Identifier: return evalVariable(node, stack);
+    case TCKind::Identifier: {
+        qint32 number = 0;
+        if (!node->FirstChild && peekInt(node, stack, number))
+            return NewIntData(number);
+        return evalVariable(node, stack);
+    }
     case TCKind::Plus:
     case TCKind::Minus:
     case TCKind::Star:
@@ -354,7 +359,15 @@ TCValue TCInterpreterEx::evalIntLiteral(const TCNode *node)
 }
 
 // The subscript of a variable node or an assignment target as an int.
-qint32 TCInterpreterEx::evalSubscript(const TCNode *target, TCVarStack &stack)
+inline qint32 TCInterpreterEx::evalSubscript(const TCNode *target, TCVarStack &stack)
+{
+    qint32 subscript = 0;
+    if (peekInt(target->FirstChild, stack, subscript) && subscript >= -1 && subscript < kMaxElements)
+        return subscript;
+    return evaluatedSubscript(target, stack);
+}
+
+qint32 TCInterpreterEx::evaluatedSubscript(const TCNode *target, TCVarStack &stack)
 {
     const TCNode *index = target->FirstChild;
     qint32 subscript = 0;
@@ -397,6 +410,12 @@ void TCInterpreterEx::evalAssign(const TCNode *node, TCVarStack &stack)
             storeInto(target, subscript, NewIntData(number), stack);
         return;
     }
+    evalAssignValue(node, stack);
+}
+
+void TCInterpreterEx::evalAssignValue(const TCNode *node, TCVarStack &stack)
+{
+    const TCNode *target = node->FirstChild;
     if (appendInPlace(target, target->Next, stack))
         return;
     const TCValue value = evaluate(target->Next, stack);
@@ -479,6 +498,20 @@ void TCInterpreterEx::assignArray(const TCNode *target, const TCValue &value, TC
 
 // target++ / target--: int variables and elements only; a bool or string is left unchanged.
 void TCInterpreterEx::evalIncrement(const TCNode *node, TCVarStack &stack)
+{
+    const TCNode *target = node->FirstChild;
+    if (!target->FirstChild) {
+        TCVariable *variable = findByNode(target, stack);
+        if (variable && variable->VarType == TCType::Int && !variable->IsArray) {
+            const quint32 step = node->Kind == TCKind::Increment ? 1u : static_cast<quint32>(-1);
+            variable->Int = static_cast<qint32>(static_cast<quint32>(variable->Int) + step);
+            return;
+        }
+    }
+    evalIncrementElement(node, stack);
+}
+
+void TCInterpreterEx::evalIncrementElement(const TCNode *node, TCVarStack &stack)
 {
     const TCNode *target = node->FirstChild;
     const qint32 subscript = subscriptOf(target, stack);

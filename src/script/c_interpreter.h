@@ -228,7 +228,9 @@ private:
     TCValue evalDoWhile(const TCNode *node, TCVarStack &stack);
     TCValue evalFor(const TCNode *node, TCVarStack &stack);
     void evalAssign(const TCNode *node, TCVarStack &stack);
+    void evalAssignValue(const TCNode *node, TCVarStack &stack);
     void evalIncrement(const TCNode *node, TCVarStack &stack);
+    void evalIncrementElement(const TCNode *node, TCVarStack &stack);
     void evalCompound(const TCNode *node, TCVarStack &stack);
     void storeInto(const TCNode *target, qint32 subscript, const TCValue &value, TCVarStack &stack);
     bool appendInPlace(const TCNode *target, const TCNode *value, TCVarStack &stack);
@@ -246,6 +248,7 @@ private:
         return target->FirstChild ? evalSubscript(target, stack) : -1;
     }
     qint32 evalSubscript(const TCNode *target, TCVarStack &stack);
+    qint32 evaluatedSubscript(const TCNode *target, TCVarStack &stack);
     void assignArray(const TCNode *target, const TCValue &value, TCVarStack &stack);
 
     // A call's stack starts empty at the top of the variables, with a cleared slot for every name
@@ -332,6 +335,21 @@ private:
         if (!first)
             first = &variable;
         return variable;
+    }
+    // The common declaration: one scalar int, first declared in its own function's stack. False
+    // (with nothing done) for any other.
+    bool declareSingleInt(TCVarStack &stack, const TCNode *declaration)
+    {
+        const TCNode *type = declaration->FirstChild;
+        const TCNode *single = type ? type->Next : nullptr;
+        if (!single || single->Next || type->Kind != TCType::Int || type->FirstChild)
+            return false;
+        const TCNodeCache &cache = single->cache;
+        if (cache.preparation != m_preparation || !cache.owner || cache.owner != stack.function || cache.slot < 0 ||
+            m_slots[stack.slotBase + static_cast<size_t>(cache.slot)])
+            return false;
+        appendLocal(stack, cache.symbol, cache.slot);
+        return true;
     }
     void bindIntArgument(TCVarStack &stack, const TCFunction &function, int index, qint32 value)
     {
