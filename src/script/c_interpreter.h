@@ -38,8 +38,10 @@ public:
     // Makes room for one more variable at the end (a fresh one, or the one left there before).
     TCVariable &extend(size_t index)
     {
-        if (index >= m_chunks.size() << kChunkBits)
+        if (index >= m_capacity) {
             m_chunks.push_back(std::make_unique<TCVariable[]>(size_t(1) << kChunkBits));
+            m_capacity = m_chunks.size() << kChunkBits;
+        }
         if (index >= m_size)
             m_size = index + 1;
         return (*this)[index];
@@ -48,6 +50,7 @@ public:
     {
         m_chunks.clear();
         m_size = 0;
+        m_capacity = 0;
     }
 
 private:
@@ -55,6 +58,7 @@ private:
     static constexpr size_t kChunkMask = (size_t(1) << kChunkBits) - 1;
     std::vector<std::unique_ptr<TCVariable[]>> m_chunks;
     size_t m_size = 0;
+    size_t m_capacity = 0;   // variables in the chunks
 };
 
 // One variable stack ("varStack"): the variables of one call, or the global variables. Stacks of
