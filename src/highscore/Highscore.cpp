@@ -16,10 +16,16 @@
 
 namespace {
 
-// Today in the user's short date format, as the table stores it.
+// Today in the user's short date format, as the table stores it. A format that does not fit the
+// ten characters of the field (the C locale's "12 Dec 2026" would lose a digit of the year) gives
+// way to the numeric "yyyy-MM-dd".
 QByteArray today()
 {
-    return encodeWindows1252(QLocale().toString(appClock().now().date(), QLocale::ShortFormat)).left(HighscoreDateLength);
+    const QDate date = appClock().now().date();
+    QByteArray text = encodeWindows1252(QLocale().toString(date, QLocale::ShortFormat));
+    if (text.size() > HighscoreDateLength)
+        text = date.toString(Qt::ISODate).toLatin1();
+    return text;
 }
 
 void reportManipulated()

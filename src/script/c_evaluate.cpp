@@ -23,36 +23,13 @@ void requireValue(const TCValue &value, const TCNode *node)
         raiseAt(TCRuntimeText::missingValue(), node);
 }
 
-// The two-int arithmetic: wrapping in 32 bits; division truncates toward zero.
-qint32 intArithmetic(int kind, qint32 left, qint32 right, const TCNode *node)
-{
-    const quint32 a = static_cast<quint32>(left);
-    const quint32 b = static_cast<quint32>(right);
-    switch (kind) {
-    case TCKind::Plus:
-    case TCKind::PlusAssign: return static_cast<qint32>(a + b);
-    case TCKind::Minus:
-    case TCKind::MinusAssign: return static_cast<qint32>(a - b);
-    case TCKind::Star:
-    case TCKind::StarAssign: return static_cast<qint32>(a * b);
-    default: break;
-    }
-    if (right == 0)
-        raiseAt(TCRuntimeText::divisionByZero(), node);
-    if (left == std::numeric_limits<qint32>::min() && right == -1)
-        raiseAt(TCRuntimeText::divisionOverflow(), node);
-    if (kind == TCKind::Slash || kind == TCKind::SlashAssign)
-        return left / right;
-    return left % right;
-}
-
 // Arithmetic on two values of one type. Strings know only "+" (joined, cut to 255 bytes); the
 // other operators on strings, and all of them on bools, leave the left operand unchanged, as
 // the compound assignments leave their target unchanged.
 TCValue combine(int kind, const TCValue &left, const TCValue &right, const TCNode *node)
 {
     if (left.VarType == TCType::Int)
-        return NewIntData(intArithmetic(kind, left.Int, right.Int, node));
+        return NewIntData(TCInterpreterEx::intArithmetic(kind, left.Int, right.Int, node));
     if (left.VarType == TCType::String && kind == TCKind::Plus)
         return NewStringData(left.Str + right.Str.left(kMaxStringLength - left.Str.size()));
     TCValue unchanged = left;
@@ -164,7 +141,12 @@ TCValue TCInterpreterEx::evaluate(const TCNode *node, TCVarStack &stack)
     }
     case TCKind::True: return NewBoolData(true);
     case TCKind::False: return NewBoolData(false);
-    case TCKind::Identifier: return evalVariable(node, stack);
+    case TCKind::Identifier: {
+        qint32 number = 0;
+        if (!node->FirstChild && peekInt(node, stack, number))
+            return NewIntData(number);
+        return evalVariable(node, stack);
+    }
     case TCKind::Plus:
     case TCKind::Minus:
     case TCKind::Star:
@@ -270,29 +252,21 @@ bool TCInterpreterEx::peekIntSlow(const TCNode *node, TCVarStack &stack, qint32 
     return true;
 }
 
-// An int expression of literals, int variables and arithmetic, computed without values; false
-// (with nothing evaluated) when the node is not of that shape.
-bool TCInterpreterEx::tryIntExpression(const TCNode *node, TCVarStack &stack, qint32 &out)
+// Division and remainder of two ints: truncating toward zero; by zero, and the one quotient that
+// does not fit, end the run.
+qint32 TCInterpreterEx::intDivision(int kind, qint32 left, qint32 right, const TCNode *node)
 {
-    switch (node->Kind) {
-    case TCKind::Plus:
-    case TCKind::Minus:
-    case TCKind::Star:
-    case TCKind::Slash:
-    case TCKind::Percent: {
-        qint32 left = 0;
-        qint32 right = 0;
-        if (!peekInt(node->FirstChild, stack, left) || !peekInt(node->FirstChild->Next, stack, right))
-            return false;
-        out = intArithmetic(node->Kind, left, right, node);
-        return true;
-    }
-    default:
-        return peekInt(node, stack, out);
-    }
+    if (right == 0)
+        raiseAt(TCRuntimeText::divisionByZero(), node);
+    if (left == std::numeric_limits<qint32>::min() && right == -1)
+        raiseAt(TCRuntimeText::divisionOverflow(), node);
+    if (kind == TCKind::Slash || kind == TCKind::SlashAssign)
+        return left / right;
+    return left % right;
 }
 
-bool TCInterpreterEx::condition(const TCNode *expression, const TCNode *statement, TCVarStack &stack)
+// Comparisons of two ints are decided without values; anything else is evaluated.
+inline bool TCInterpreterEx::condition(const TCNode *expression, const TCNode *statement, TCVarStack &stack)
 {
     switch (expression ? expression->Kind : 0) {
     case TCKind::Less:
@@ -310,6 +284,11 @@ bool TCInterpreterEx::condition(const TCNode *expression, const TCNode *statemen
     default:
         break;
     }
+    return evaluatedCondition(expression, statement, stack);
+}
+
+bool TCInterpreterEx::evaluatedCondition(const TCNode *expression, const TCNode *statement, TCVarStack &stack)
+{
     const TCValue value = evaluate(expression, stack);
     requireValue(value, expression ? expression : statement);
     return truthOf(value);
@@ -380,7 +359,15 @@ TCValue TCInterpreterEx::evalIntLiteral(const TCNode *node)
 }
 
 // The subscript of a variable node or an assignment target as an int.
-qint32 TCInterpreterEx::evalSubscript(const TCNode *target, TCVarStack &stack)
+inline qint32 TCInterpreterEx::evalSubscript(const TCNode *target, TCVarStack &stack)
+{
+    qint32 subscript = 0;
+    if (peekInt(target->FirstChild, stack, subscript) && subscript >= -1 && subscript < kMaxElements)
+        return subscript;
+    return evaluatedSubscript(target, stack);
+}
+
+qint32 TCInterpreterEx::evaluatedSubscript(const TCNode *target, TCVarStack &stack)
 {
     const TCNode *index = target->FirstChild;
     qint32 subscript = 0;
@@ -423,6 +410,12 @@ void TCInterpreterEx::evalAssign(const TCNode *node, TCVarStack &stack)
             storeInto(target, subscript, NewIntData(number), stack);
         return;
     }
+    evalAssignValue(node, stack);
+}
+
+void TCInterpreterEx::evalAssignValue(const TCNode *node, TCVarStack &stack)
+{
+    const TCNode *target = node->FirstChild;
     if (appendInPlace(target, target->Next, stack))
         return;
     const TCValue value = evaluate(target->Next, stack);
@@ -505,6 +498,20 @@ void TCInterpreterEx::assignArray(const TCNode *target, const TCValue &value, TC
 
 // target++ / target--: int variables and elements only; a bool or string is left unchanged.
 void TCInterpreterEx::evalIncrement(const TCNode *node, TCVarStack &stack)
+{
+    const TCNode *target = node->FirstChild;
+    if (!target->FirstChild) {
+        TCVariable *variable = findByNode(target, stack);
+        if (variable && variable->VarType == TCType::Int && !variable->IsArray) {
+            const quint32 step = node->Kind == TCKind::Increment ? 1u : static_cast<quint32>(-1);
+            variable->Int = static_cast<qint32>(static_cast<quint32>(variable->Int) + step);
+            return;
+        }
+    }
+    evalIncrementElement(node, stack);
+}
+
+void TCInterpreterEx::evalIncrementElement(const TCNode *node, TCVarStack &stack)
 {
     const TCNode *target = node->FirstChild;
     const qint32 subscript = subscriptOf(target, stack);

@@ -355,20 +355,15 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCN
     return OnExecuteCustomFunction(*this, function.Name, frame.stack()).value_or(TCValue());
 }
 
-void TCInterpreterEx::bindIntArgument(TCVarStack &stack, const TCFunction &function, int index, qint32 value)
+// A parameter that is already there (named twice in the list) is overwritten with the value.
+void TCInterpreterEx::rebindIntArgument(TCVariable &variable, qint32 value)
 {
-    const int slot = function.paramSlots[static_cast<size_t>(index)];
-    TCVariable *variable = m_slots[stack.slotBase + static_cast<size_t>(slot)];
-    if (!variable) {
-        variable = &appendLocal(stack, function.paramSymbols[static_cast<size_t>(index)], slot);
-    } else {
-        variable->IsArray = false;
-        variable->Count = 0;
-        variable->Str = QByteArray();
-        variable->Elements.reset();
-    }
-    variable->VarType = TCType::Int;
-    variable->Int = value;
+    variable.IsArray = false;
+    variable.Count = 0;
+    variable.Str = QByteArray();
+    variable.Elements.reset();
+    variable.VarType = TCType::Int;
+    variable.Int = value;
 }
 
 void TCInterpreterEx::bindArgument(TCVarStack &stack, const TCFunction &function, int index, const TCValue &value)
@@ -381,34 +376,6 @@ void TCInterpreterEx::bindArgument(TCVarStack &stack, const TCFunction &function
     TCVariable &variable = appendLocal(stack, function.paramSymbols[static_cast<size_t>(index)],
                                        function.paramSlots[static_cast<size_t>(index)]);
     assignValue(variable, value);
-}
-
-void TCInterpreterEx::pushStack(TCVarStack &stack, const TCFunction *function)
-{
-    stack.store = &m_variables;
-    stack.base = m_variablesTop;
-    stack.count = 0;
-    stack.function = function;
-    stack.slotBase = m_slotsTop;
-    const size_t slotCount = function ? function->slotSymbols.size() : 0;
-    if (m_slots.size() < m_slotsTop + slotCount)
-        m_slots.resize(m_slotsTop + slotCount + 64);
-    std::fill_n(m_slots.begin() + static_cast<std::ptrdiff_t>(m_slotsTop), slotCount, nullptr);
-    m_slotsTop += slotCount;
-}
-
-void TCInterpreterEx::popStack(TCVarStack &stack)
-{
-    for (size_t i = stack.base; i < stack.base + stack.count; ++i) {
-        TCVariable &variable = m_variables[i];
-        if (!variable.Str.isNull())
-            variable.Str = QByteArray();
-        if (variable.Elements)
-            variable.Elements.reset();
-    }
-    m_variablesTop = stack.base;
-    m_slotsTop = stack.slotBase;
-    stack.count = 0;
 }
 
 TCLocalStack::TCLocalStack(TCInterpreterEx &interpreter) : m_interpreter(interpreter)

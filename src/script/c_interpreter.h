@@ -38,8 +38,10 @@ public:
     // Makes room for one more variable at the end (a fresh one, or the one left there before).
     TCVariable &extend(size_t index)
     {
-        if (index >= m_chunks.size() << kChunkBits)
+        if (index >= m_capacity) {
             m_chunks.push_back(std::make_unique<TCVariable[]>(size_t(1) << kChunkBits));
+            m_capacity = m_chunks.size() << kChunkBits;
+        }
         if (index >= m_size)
             m_size = index + 1;
         return (*this)[index];
@@ -48,6 +50,7 @@ public:
     {
         m_chunks.clear();
         m_size = 0;
+        m_capacity = 0;
     }
 
 private:
@@ -55,6 +58,7 @@ private:
     static constexpr size_t kChunkMask = (size_t(1) << kChunkBits) - 1;
     std::vector<std::unique_ptr<TCVariable[]>> m_chunks;
     size_t m_size = 0;
+    size_t m_capacity = 0;   // variables in the chunks
 };
 
 // One variable stack ("varStack"): the variables of one call, or the global variables. Stacks of
@@ -149,6 +153,23 @@ public:
     // Adds a variable holding a value to a stack (the host's own stacks, TCLocalStack).
     void AddVariable(TCVarStack &stack, const QByteArray &name, const TCValue &value);
 
+    // The two-int arithmetic (also of the compound assignments): wrapping in 32 bits.
+    static qint32 intArithmetic(int kind, qint32 left, qint32 right, const TCNode *node)
+    {
+        const quint32 a = static_cast<quint32>(left);
+        const quint32 b = static_cast<quint32>(right);
+        switch (kind) {
+        case TCKind::Plus:
+        case TCKind::PlusAssign: return static_cast<qint32>(a + b);
+        case TCKind::Minus:
+        case TCKind::MinusAssign: return static_cast<qint32>(a - b);
+        case TCKind::Star:
+        case TCKind::StarAssign: return static_cast<qint32>(a * b);
+        default: return intDivision(kind, left, right, node);
+        }
+    }
+    static qint32 intDivision(int kind, qint32 left, qint32 right, const TCNode *node);
+
 private:
     friend class TCLocalStack;
     class CallFrame;
@@ -185,13 +206,35 @@ private:
         return peekIntSlow(node, stack, out);
     }
     bool peekIntSlow(const TCNode *node, TCVarStack &stack, qint32 &out);
-    bool tryIntExpression(const TCNode *node, TCVarStack &stack, qint32 &out);
+    // An int expression of literals, int variables and arithmetic, computed without values; false
+    // (with nothing evaluated) when the node is not of that shape.
+    bool tryIntExpression(const TCNode *node, TCVarStack &stack, qint32 &out)
+    {
+        switch (node->Kind) {
+        case TCKind::Plus:
+        case TCKind::Minus:
+        case TCKind::Star:
+        case TCKind::Slash:
+        case TCKind::Percent: {
+            qint32 left = 0;
+            qint32 right = 0;
+            if (!peekInt(node->FirstChild, stack, left) || !peekInt(node->FirstChild->Next, stack, right))
+                return false;
+            out = intArithmetic(node->Kind, left, right, node);
+            return true;
+        }
+        default:
+            return peekInt(node, stack, out);
+        }
+    }
     TCValue evalIf(const TCNode *node, TCVarStack &stack);
     TCValue evalWhile(const TCNode *node, TCVarStack &stack);
     TCValue evalDoWhile(const TCNode *node, TCVarStack &stack);
     TCValue evalFor(const TCNode *node, TCVarStack &stack);
     void evalAssign(const TCNode *node, TCVarStack &stack);
+    void evalAssignValue(const TCNode *node, TCVarStack &stack);
     void evalIncrement(const TCNode *node, TCVarStack &stack);
+    void evalIncrementElement(const TCNode *node, TCVarStack &stack);
     void evalCompound(const TCNode *node, TCVarStack &stack);
     void storeInto(const TCNode *target, qint32 subscript, const TCValue &value, TCVarStack &stack);
     bool appendInPlace(const TCNode *target, const TCNode *value, TCVarStack &stack);
@@ -203,15 +246,46 @@ private:
     TCValue evalIntLiteral(const TCNode *node);
     TCValue evalCall(const TCNode *node, TCVarStack &stack);
     bool condition(const TCNode *expression, const TCNode *statement, TCVarStack &stack);
+    bool evaluatedCondition(const TCNode *expression, const TCNode *statement, TCVarStack &stack);
     qint32 subscriptOf(const TCNode *target, TCVarStack &stack)
     {
         return target->FirstChild ? evalSubscript(target, stack) : -1;
     }
     qint32 evalSubscript(const TCNode *target, TCVarStack &stack);
+    qint32 evaluatedSubscript(const TCNode *target, TCVarStack &stack);
     void assignArray(const TCNode *target, const TCValue &value, TCVarStack &stack);
 
-    void pushStack(TCVarStack &stack, const TCFunction *function);
-    void popStack(TCVarStack &stack);
+    // A call's stack starts empty at the top of the variables, with a cleared slot for every name
+    // its function can hold.
+    void pushStack(TCVarStack &stack, const TCFunction *function)
+    {
+        stack.store = &m_variables;
+        stack.base = m_variablesTop;
+        stack.count = 0;
+        stack.function = function;
+        stack.slotBase = m_slotsTop;
+        const size_t slotCount = function ? function->slotSymbols.size() : 0;
+        if (m_slots.size() < m_slotsTop + slotCount)
+            m_slots.resize(m_slotsTop + slotCount + 64);
+        TCVariable **cleared = m_slots.data() + m_slotsTop;
+        for (size_t i = 0; i < slotCount; ++i)
+            cleared[i] = nullptr;
+        m_slotsTop += slotCount;
+    }
+    // Removes the stack with its variables; their strings and elements are released.
+    void popStack(TCVarStack &stack)
+    {
+        for (size_t i = stack.base, end = stack.base + stack.count; i < end; ++i) {
+            TCVariable &variable = m_variables[i];
+            if (!variable.Str.isNull())
+                variable.Str = QByteArray();
+            if (variable.Elements)
+                variable.Elements.reset();
+        }
+        m_variablesTop = stack.base;
+        m_slotsTop = stack.slotBase;
+        stack.count = 0;
+    }
     void bindArgument(TCVarStack &stack, const TCFunction &function, int index, const TCValue &value);
 
     int symbolOf(const QByteArray &name);
@@ -266,7 +340,31 @@ private:
             first = &variable;
         return variable;
     }
-    void bindIntArgument(TCVarStack &stack, const TCFunction &function, int index, qint32 value);
+    // The common declaration: one scalar int, first declared in its own function's stack. False
+    // (with nothing done) for any other.
+    bool declareSingleInt(TCVarStack &stack, const TCNode *declaration)
+    {
+        const TCNode *type = declaration->FirstChild;
+        const TCNode *single = type ? type->Next : nullptr;
+        if (!single || single->Next || type->Kind != TCType::Int || type->FirstChild)
+            return false;
+        const TCNodeCache &cache = single->cache;
+        if (cache.preparation != m_preparation || !cache.owner || cache.owner != stack.function || cache.slot < 0 ||
+            m_slots[stack.slotBase + static_cast<size_t>(cache.slot)])
+            return false;
+        appendLocal(stack, cache.symbol, cache.slot);
+        return true;
+    }
+    void bindIntArgument(TCVarStack &stack, const TCFunction &function, int index, qint32 value)
+    {
+        const int slot = function.paramSlots[static_cast<size_t>(index)];
+        if (TCVariable *variable = m_slots[stack.slotBase + static_cast<size_t>(slot)]) {
+            rebindIntArgument(*variable, value);
+            return;
+        }
+        appendLocal(stack, function.paramSymbols[static_cast<size_t>(index)], slot).Int = value;
+    }
+    void rebindIntArgument(TCVariable &variable, qint32 value);
     void declareName(TCVarStack &stack, const TCNode *identifier, int type, bool isArray);
     void assignValue(TCVariable &variable, const TCValue &value);
     TCValue valueOf(const TCVariable &variable, qint32 subscript) const;

@@ -15,22 +15,6 @@ void TCArrayStorage::resize(int type, qsizetype size)
         numbers.resize(static_cast<size_t>(size), 0);
 }
 
-TCValue NewIntData(qint32 value)
-{
-    TCValue result;
-    result.VarType = TCType::Int;
-    result.Int = value;
-    return result;
-}
-
-TCValue NewBoolData(bool value)
-{
-    TCValue result;
-    result.VarType = TCType::Bool;
-    result.Int = value ? 1 : 0;
-    return result;
-}
-
 TCValue NewStringData(const QByteArray &value)
 {
     TCValue result;

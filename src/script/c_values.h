@@ -32,8 +32,23 @@ struct TCValue {
     bool hasValue() const { return VarType != TCType::None; }
 };
 
-TCValue NewIntData(qint32 value);
-TCValue NewBoolData(bool value);
+// Inline: the evaluator makes one for nearly every int or bool result.
+inline TCValue NewIntData(qint32 value)
+{
+    TCValue result;
+    result.VarType = TCType::Int;
+    result.Int = value;
+    return result;
+}
+
+inline TCValue NewBoolData(bool value)
+{
+    TCValue result;
+    result.VarType = TCType::Bool;
+    result.Int = value ? 1 : 0;
+    return result;
+}
+
 TCValue NewStringData(const QByteArray &value);   // cut to 255 bytes
 
 // A string as the language keeps it: its first 255 bytes.

@@ -125,16 +125,8 @@ void TCInterpreterEx::Declare(TCVarStack &stack, const TCNode *declaration)
     const TCNode *type = declaration->FirstChild;
     if (!type)
         return;
-    // The common case: one scalar int, first declared in its own function's stack.
-    const TCNode *single = type->Next;
-    if (type->Kind == TCType::Int && !type->FirstChild && single && !single->Next) {
-        const TCNodeCache &cache = single->cache;
-        if (cache.preparation == m_preparation && cache.owner && cache.owner == stack.function && cache.slot >= 0 &&
-            !m_slots[stack.slotBase + static_cast<size_t>(cache.slot)]) {
-            appendLocal(stack, cache.symbol, cache.slot);
-            return;
-        }
-    }
+    if (declareSingleInt(stack, declaration))
+        return;
     const bool isArray = type->FirstChild && type->FirstChild->Kind == TCKind::ArrayType;
     for (const TCNode *name = type->Next; name; name = name->Next) {
         if (name->Kind == TCKind::Identifier)

@@ -370,3 +370,14 @@ TEST_F(HighscoreTest, SavingCreatesTheGameFolder)
     ASSERT_TRUE(table.SaveHighscore());
     EXPECT_EQ(readDataFile().size(), 996);
 }
+
+TEST_F(HighscoreTest, DatesThatDoNotFitTheFieldAreWrittenNumerically)
+{
+    // The C locale's short format ("13 Oct 2016") would lose the year's last digit.
+    QLocale::setDefault(QLocale::c());
+    Highscore table;
+    table.LoadHighscore();
+    table.InsertHighscore(QStringLiteral("Ada"), 500, 3);
+    EXPECT_EQ(table.place(1).Date, QByteArray("2016-10-13"));
+    EXPECT_EQ(table.place(2).Date, QByteArray("2016-10-13"));
+}

@@ -1,6 +1,7 @@
 // kvsp, the packing tool, run as a program: exact package bytes, the listing, lookups, errors
 // that leave nothing behind, and a round trip of more than 4 GiB of payload in small memory.
 #include "PackageFixture.h"
+#include "ProcessMemory.h"
 #include "TestEnvironment.h"
 #include "installer/xml.h"
 
@@ -36,20 +37,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// A figure of /proc/self/status in KiB, such as "RssAnon".
-qint64 statusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
 }
 
 // Takes a value written to it and checks it: zeros everywhere but at the marker offsets.

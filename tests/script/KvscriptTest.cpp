@@ -1,4 +1,5 @@
-// The kvscript tool's command line: what it does with a missing script and with wrong options.
+// The kvscript tool's command line: what it does with a missing script, a broken package and
+// with wrong options.
 #include "TestEnvironment.h"
 
 #include <QFile>
@@ -37,7 +38,8 @@ TEST(Kvscript, MissingScriptCannotStart)
 TEST(Kvscript, WrongCommandLinesAreRefused)
 {
     for (const QStringList &arguments : {QStringList{}, QStringList{QStringLiteral("--answer"), QStringLiteral("maybe"), QStringLiteral("x.kvs")},
-                                         QStringList{QStringLiteral("--verbose"), QStringLiteral("x.kvs")}}) {
+                                         QStringList{QStringLiteral("--verbose"), QStringLiteral("x.kvs")},
+                                         QStringList{QStringLiteral("x.kvs"), QStringLiteral("--package")}}) {
         const ToolRun run = kvscript(arguments);
         EXPECT_EQ(run.exitCode, 1) << arguments.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(run.errors.contains(QStringLiteral("usage: kvscript")));
@@ -54,6 +56,36 @@ TEST(Kvscript, ScriptBytesAreWindows1252AndOutputIsUtf8)
     const ToolRun run = kvscript({path});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output, QStringLiteral("Messagebox\tGrüße €\n"));
+}
+
+TEST(Kvscript, HelpNamesTheOptions)
+{
+    const ToolRun run = kvscript({QStringLiteral("--help")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.output.startsWith(QStringLiteral("usage: kvscript [--package FILE] [--answer yes|no]... SCRIPT\n")))
+        << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("getTokenNumber")));
+}
+
+TEST(Kvscript, ADamagedPackageIsRefusedBeforeTheScriptRuns)
+{
+    const QString folder = makeTestFolder(QStringLiteral("kvscript-package"));
+    QFile script(folder + QStringLiteral("/run.kvs"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("void main() { messageBox(\"ran\"); }\n");
+    script.close();
+    QFile package(folder + QStringLiteral("/short.kvsp"));
+    ASSERT_TRUE(package.open(QIODevice::WriteOnly));
+    package.write(QByteArray(20, '\0'));   // ends inside the root's record
+    package.close();
+
+    for (const QString &name : {QStringLiteral("short.kvsp"), QStringLiteral("missing.kvsp")}) {
+        const ToolRun run = kvscript({QStringLiteral("--package"), folder + QLatin1Char('/') + name, script.fileName()});
+        EXPECT_EQ(run.exitCode, 1) << name.toStdString();
+        EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
+        EXPECT_TRUE(run.errors.startsWith(QStringLiteral("kvscript: The package \"") + folder + QLatin1Char('/') + name))
+            << run.errors.toStdString();
+    }
 }
 
 } // namespace

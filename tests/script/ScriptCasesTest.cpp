@@ -4,7 +4,15 @@
 //   // expect box: TITLE | TEXT  any other box
 //   // expect exit: N            the exit status (0 when not given)
 //   // answer: yes|no            an --answer for askYesNo, in order
+//   // package: PATH=TEXT        an attribute of a package that the script reads (--package);
+//                                elements along PATH are made in the order the lines give them
 // TEXT is written as kvscript prints it (\r for a carriage return).
+#include "installer/PackageTree.h"
+#include "installer/PackageWriter.h"
+#include "platform/Codec.h"
+#include "QtPrinters.h"
+#include "TestEnvironment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,6 +25,7 @@ struct CaseExpectation {
     QStringList lines;
     int exitCode = 0;
     QStringList arguments;
+    QStringList packageAttributes;   // PATH=TEXT
 };
 
 CaseExpectation expectationsOf(const QString &path)
@@ -28,6 +37,7 @@ CaseExpectation expectationsOf(const QString &path)
     const QString text = QStringLiteral("// expect: ");
     const QString exit = QStringLiteral("// expect exit: ");
     const QString answer = QStringLiteral("// answer: ");
+    const QString package = QStringLiteral("// package: ");
     for (const QByteArray &raw : file.readAll().split('\n')) {
         QString line = QString::fromUtf8(raw);
         if (line.endsWith(QLatin1Char('\r')))
@@ -43,9 +53,26 @@ CaseExpectation expectationsOf(const QString &path)
             expectation.exitCode = line.mid(at + exit.size()).toInt();
         } else if ((at = line.indexOf(answer)) >= 0) {
             expectation.arguments << QStringLiteral("--answer") << line.mid(at + answer.size());
+        } else if ((at = line.indexOf(package)) >= 0) {
+            expectation.packageAttributes << line.mid(at + package.size());
         }
     }
     return expectation;
+}
+
+// Writes the package of a case's "package:" lines into the test's home and returns its path.
+QString writeCasePackage(const QStringList &attributes)
+{
+    PackageTree tree;
+    for (const QString &attribute : attributes) {
+        const qsizetype equals = attribute.indexOf(QLatin1Char('='));
+        EXPECT_GT(equals, 0) << attribute.toStdString();
+        tree.setAttribute(encodeWindows1252(attribute.left(equals)),
+                          PackageValue::fromBytes(encodeWindows1252(attribute.mid(equals + 1))));
+    }
+    const QString path = testHome() + QStringLiteral("/case.kvsp");
+    savePackage(tree, path);
+    return path;
 }
 
 QStringList caseFiles()
@@ -63,8 +90,11 @@ TEST_P(ScriptCases, PrintTheExpectedBoxesAndExitStatus)
 {
     const QString path = QStringLiteral(KV_SCRIPT_CASES) + QLatin1Char('/') + GetParam();
     const CaseExpectation expected = expectationsOf(path);
+    QStringList arguments = expected.arguments;
+    if (!expected.packageAttributes.isEmpty())
+        arguments << QStringLiteral("--package") << writeCasePackage(expected.packageAttributes);
     QProcess kvscript;
-    kvscript.start(QStringLiteral(KV_KVSCRIPT), expected.arguments + QStringList{path});
+    kvscript.start(QStringLiteral(KV_KVSCRIPT), arguments + QStringList{path});
     ASSERT_TRUE(kvscript.waitForFinished(60000)) << path.toStdString();
     const QString output = QString::fromUtf8(kvscript.readAllStandardOutput());
     QStringList lines = output.split(QLatin1Char('\n'));

@@ -6,7 +6,15 @@ KvscriptOptions parseKvscriptOptions(const QStringList &arguments)
     KvscriptOptions options;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
-        if (argument == QLatin1String("--answer")) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            options.help = true;
+        } else if (argument == QLatin1String("--package")) {
+            if (i + 1 >= arguments.size())
+                options.error = QStringLiteral("kvscript: --package takes a package file");
+            else if (!options.package.isEmpty())
+                options.error = QStringLiteral("kvscript: --package given twice");
+            options.package = i + 1 < arguments.size() ? arguments[++i] : QString();
+        } else if (argument == QLatin1String("--answer")) {
             const QString value = i + 1 < arguments.size() ? arguments[++i].toLower() : QString();
             if (value == QLatin1String("yes"))
                 options.answers.append(MessageAnswer::Yes);
@@ -20,7 +28,7 @@ KvscriptOptions parseKvscriptOptions(const QStringList &arguments)
             options.error = QStringLiteral("kvscript: unexpected argument %1").arg(argument);
         }
     }
-    if (options.error.isEmpty() && options.script.isEmpty())
+    if (options.error.isEmpty() && options.script.isEmpty() && !options.help)
         options.error = QStringLiteral("kvscript: no script given");
     return options;
 }

@@ -1,4 +1,4 @@
-// The command line of kvscript: [--answer yes|no]... SCRIPT
+// The command line of kvscript: [--package FILE] [--answer yes|no]... SCRIPT, or --help.
 #pragma once
 
 #include "platform/MessageService.h"
@@ -10,6 +10,8 @@
 struct KvscriptOptions {
     QList<MessageAnswer> answers;
     QString script;
+    QString package;   // empty: the script runs without a package
+    bool help = false;
     QString error;   // empty when the command line was understood
 };
 

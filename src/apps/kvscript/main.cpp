@@ -1,14 +1,39 @@
 // kvscript: runs an install script's main without the installer's window, for script authors
-// and tests. Every message box is printed as one line; askYesNo takes its answers from --answer.
+// and tests. Every message box is printed as one line; askYesNo takes its answers from --answer;
+// with --package the script reads that package as the installer reads its own.
 #include "KvscriptOptions.h"
 #include "KvscriptOutput.h"
 
+#include "installer/PackageError.h"
+#include "installer/ScriptHostPackage.h"
 #include "installer/ScriptHostRun.h"
+#include "installer/xml.h"
 #include "platform/MessageRecorder.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+
+namespace {
+
+const char *const usage = "usage: kvscript [--package FILE] [--answer yes|no]... SCRIPT\n";
+
+const char *const help =
+    "Runs the function main of an install script without the installer's window. Every message\n"
+    "box is printed as one line: its title, a tab, its text (backslash, CR, LF and tab written as\n"
+    "\\\\, \\r, \\n and \\t).\n"
+    "\n"
+    "  --package FILE    open FILE as the installer opens its package, so that the script can call\n"
+    "                    getStringFromXML, getFileSizeFromXML (-1 when the path leads to no\n"
+    "                    attribute) and getTokenNumber; without it these functions do not exist\n"
+    "  --answer yes|no   the answer to the next askYesNo question, in order; once they are used\n"
+    "                    up every question is answered no\n"
+    "  -h, --help        show this text\n"
+    "\n"
+    "Exit status: 0 when main returned, 1 when the script or package could not be loaded or has\n"
+    "no main, 2 when a runtime error ended the run.\n";
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -16,8 +41,13 @@ int main(int argc, char **argv)
     const KvscriptOptions options = parseKvscriptOptions(app.arguments());
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", options.error.toLocal8Bit().constData());
-        std::fprintf(stderr, "usage: kvscript [--answer yes|no]... SCRIPT\n");
+        std::fputs(usage, stderr);
         return 1;
+    }
+    if (options.help) {
+        std::fputs(usage, stdout);
+        std::fputs(help, stdout);
+        return 0;
     }
     QFile file(options.script);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -26,6 +56,15 @@ int main(int argc, char **argv)
         return 1;
     }
     const QByteArray text = file.readAll();
+    TXML package;
+    if (!options.package.isEmpty()) {
+        try {
+            package.LoadFromFile(options.package);
+        } catch (const PackageError &error) {
+            std::fprintf(stderr, "kvscript: %s\n", error.message().toLocal8Bit().constData());
+            return 1;
+        }
+    }
 
     MessageRecorder recorder;
     KvscriptAnswers answers(recorder, options.answers);
@@ -37,6 +76,8 @@ int main(int argc, char **argv)
     };
 
     ScriptHostRun run;
+    if (!options.package.isEmpty())
+        installPackageScriptFunctions(run.host(), package);
     switch (runScript(run, text)) {
     case ScriptRunResult::Finished: return 0;
     case ScriptRunResult::NotStarted: return 1;
