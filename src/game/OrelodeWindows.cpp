@@ -16,11 +16,11 @@ OrelodeWindows::OrelodeWindows()
     m_formMain = std::make_unique<TformMain>();
     TformMain *main = m_formMain.get();
     m_formHigh = std::make_unique<TformHigh>(main->highscore());
-    // The name entry makes its proxy dialog when it needs one; the menu's proxy dialog follows.
     m_formName = std::make_unique<TformName>(nullptr, [main](int event) { main->PlaySoundEvent(event); });
     m_formUeber = std::make_unique<TformUeber>();
     m_formSplash = std::make_unique<TformSplash>();
     m_formProxy = std::make_unique<TformProxy>();
+    m_formName->setProxyDialog(m_formProxy.get());   // one proxy dialog for the menu and the name entry
     m_formsprachDialog = std::make_unique<TformsprachDialog>();
 
     MainDialogs dialogs;

@@ -20,6 +20,8 @@ public:
 
     // The proxy button opens `proxyDialog`; without one the dialog makes its own.
     explicit TformName(TformProxy *proxyDialog = nullptr, SoundEvent playSoundEvent = {}, QWidget *parent = nullptr);
+    // The program's proxy dialog, created after this one at start-up.
+    void setProxyDialog(TformProxy *proxyDialog) { m_proxyDialog = proxyDialog; }
 
     // The result the upload sends; EnterHighscore hands it in before showing the dialog.
     void setResult(const UploadResult &result) { m_result = result; }
