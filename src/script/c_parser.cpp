@@ -36,6 +36,9 @@ private:
     };
 
     void record(const char *message, const TCToken *token);
+    // Takes the next token; when it is not of the kind, records the message at it (or at `at`)
+    // and returns null.
+    TCToken *expect(int kind, const char *message, const TCToken *at = nullptr);
     TCNode *fail(const Mark &mark)
     {
         mark.restore();
@@ -80,6 +83,15 @@ private:
     };
     static constexpr int kMaxNesting = 500;
 };
+
+TCToken *Parser::expect(int kind, const char *message, const TCToken *at)
+{
+    TCToken *token = m_cursor.take();
+    if (token->Kind == kind)
+        return token;
+    record(message, at ? at : token);
+    return nullptr;
+}
 
 void Parser::record(const char *message, const TCToken *token)
 {
@@ -127,11 +139,9 @@ TCNode *Parser::functionDefinition()
         record("Rückgabetyp erwartet", type);
         return fail(mark);
     }
-    TCToken *name = m_cursor.take();
-    if (name->Kind != TCKind::FunctionName) {
-        record("Funktionsbezeichner erwartet", name);
+    TCToken *name = expect(TCKind::FunctionName, "Funktionsbezeichner erwartet");
+    if (!name)
         return fail(mark);
-    }
     TCNode *function = m_tree.newNode(TCKind::FunctionDefinition, name, name->Text);
     function->append(m_tree.newNode(type->Kind, type));
     if (!parameterList(function))
@@ -146,11 +156,9 @@ TCNode *Parser::functionDefinition()
 // parameterList -> "(" ")" | "(" parameter { "," parameter } ")"
 bool Parser::parameterList(TCNode *function)
 {
-    TCToken *open = m_cursor.take();
-    if (open->Kind != TCKind::OpenParen) {
-        record("Klammer auf erwartet", open);
+    TCToken *open = expect(TCKind::OpenParen, "Klammer auf erwartet");
+    if (!open)
         return false;
-    }
     if (m_cursor.look()->Kind == TCKind::CloseParen) {
         m_cursor.take();
         return true;
@@ -182,11 +190,9 @@ TCNode *Parser::parameter()
         record("Datentyp erwartet", type);
         return fail(mark);
     }
-    TCToken *name = m_cursor.take();
-    if (name->Kind != TCKind::Identifier) {
-        record("Bezeichner erwaret", name);
+    TCToken *name = expect(TCKind::Identifier, "Bezeichner erwaret");
+    if (!name)
         return fail(mark);
-    }
     TCNode *param = m_tree.newNode(TCKind::Declaration, type);
     param->append(m_tree.newNode(type->Kind, type));
     param->append(m_tree.newNode(TCKind::Identifier, name, name->Text));
@@ -205,11 +211,9 @@ TCNode *Parser::declaration()
     TCNode *node = m_tree.newNode(TCKind::Declaration, type);
     TCNode *typeNode = m_tree.newNode(type->Kind, type);
     node->append(typeNode);
-    TCToken *name = m_cursor.take();
-    if (name->Kind != TCKind::Identifier) {
-        record("Bezeichner erwartet", name);
+    TCToken *name = expect(TCKind::Identifier, "Bezeichner erwartet");
+    if (!name)
         return fail(mark);
-    }
     node->append(m_tree.newNode(TCKind::Identifier, name, name->Text));
     if (m_cursor.look()->Kind == TCKind::ArrayMark)
         typeNode->append(m_tree.newNode(TCKind::ArrayType, m_cursor.take()));
@@ -303,11 +307,9 @@ TCNode *Parser::assignment()
             record("Ausdruck erwartet", bracket);
             return fail(mark);
         }
-        TCToken *close = m_cursor.take();
-        if (close->Kind != TCKind::CloseBracket) {
-            record("Eckige Klammer zu erwartet", close);
+        TCToken *close = expect(TCKind::CloseBracket, "Eckige Klammer zu erwartet");
+        if (!close)
             return fail(mark);
-        }
         target->append(index);
     }
     TCToken *op = m_cursor.take();
@@ -339,19 +341,15 @@ TCNode *Parser::ifStatement()
     TCToken *keyword = m_cursor.take();
     if (keyword->Kind != TCKind::If)
         return fail(mark);
-    TCToken *open = m_cursor.take();
-    if (open->Kind != TCKind::OpenParen) {
-        record("Klammer auf erwartet", open);
+    TCToken *open = expect(TCKind::OpenParen, "Klammer auf erwartet");
+    if (!open)
         return fail(mark);
-    }
     TCNode *condition = expression();
     if (!condition)
         return fail(mark);
-    TCToken *close = m_cursor.take();
-    if (close->Kind != TCKind::CloseParen) {
-        record("Klammer zu erwartet nach if-cond", close);
+    TCToken *close = expect(TCKind::CloseParen, "Klammer zu erwartet nach if-cond");
+    if (!close)
         return fail(mark);
-    }
     TCNode *thenBlock = block();
     if (!thenBlock)
         return fail(mark);
@@ -389,11 +387,9 @@ TCNode *Parser::call()
             node->append(argument);
         }
     }
-    TCToken *close = m_cursor.take();
-    if (close->Kind != TCKind::CloseParen) {
-        record("Klammer zu erwartet nach funktionsaufruf", close);
+    TCToken *close = expect(TCKind::CloseParen, "Klammer zu erwartet nach funktionsaufruf");
+    if (!close)
         return fail(mark);
-    }
     return node;
 }
 
@@ -409,11 +405,9 @@ TCNode *Parser::returnStatement()
         record("Ausdruck erwartet", keyword);
         return fail(mark);
     }
-    TCToken *semicolon = m_cursor.take();
-    if (semicolon->Kind != TCKind::Semicolon) {
-        record("Semikolon erwartet", semicolon);
+    TCToken *semicolon = expect(TCKind::Semicolon, "Semikolon erwartet");
+    if (!semicolon)
         return fail(mark);
-    }
     TCNode *node = m_tree.newNode(TCKind::Return, keyword);
     node->append(value);
     return node;
@@ -426,19 +420,15 @@ TCNode *Parser::whileStatement()
     TCToken *keyword = m_cursor.take();
     if (keyword->Kind != TCKind::While)
         return fail(mark);
-    TCToken *open = m_cursor.take();
-    if (open->Kind != TCKind::OpenParen) {
-        record("Klammer Auf erwartet", open);
+    TCToken *open = expect(TCKind::OpenParen, "Klammer Auf erwartet");
+    if (!open)
         return fail(mark);
-    }
     TCNode *condition = expression();
     if (!condition)
         return fail(mark);
-    TCToken *close = m_cursor.take();
-    if (close->Kind != TCKind::CloseParen) {
-        record("Klammer zu erwartet nach prewhile", close);
+    TCToken *close = expect(TCKind::CloseParen, "Klammer zu erwartet nach prewhile");
+    if (!close)
         return fail(mark);
-    }
     TCNode *body = block();
     if (!body)
         return fail(mark);
@@ -465,21 +455,17 @@ TCNode *Parser::doWhileStatement()
         record("\"while\" erwartet", whileKeyword);
         return fail(mark);
     }
-    TCToken *open = m_cursor.take();
-    if (open->Kind != TCKind::OpenParen) {
-        record("Klammer Auf erwartet", whileKeyword);
+    TCToken *open = expect(TCKind::OpenParen, "Klammer Auf erwartet", whileKeyword);
+    if (!open)
         return fail(mark);
-    }
     TCNode *condition = expression();
     if (!condition) {
         record("Bedingung erwartet", open);
         return fail(mark);
     }
-    TCToken *close = m_cursor.take();
-    if (close->Kind != TCKind::CloseParen) {
-        record("Klammer zu erwartet nach postwhile cond", close);
+    TCToken *close = expect(TCKind::CloseParen, "Klammer zu erwartet nach postwhile cond");
+    if (!close)
         return fail(mark);
-    }
     TCNode *node = m_tree.newNode(TCKind::Do, keyword);
     node->append(body);
     node->append(condition);
@@ -493,41 +479,33 @@ TCNode *Parser::forStatement()
     TCToken *keyword = m_cursor.take();
     if (keyword->Kind != TCKind::For)
         return fail(mark);
-    TCToken *open = m_cursor.take();
-    if (open->Kind != TCKind::OpenParen) {
-        record("Klammer auf erwartet", open);
+    TCToken *open = expect(TCKind::OpenParen, "Klammer auf erwartet");
+    if (!open)
         return fail(mark);
-    }
     TCNode *start = assignment();
     if (!start) {
         record("Startbedingung erwartet", open);
         return fail(mark);
     }
-    TCToken *first = m_cursor.take();
-    if (first->Kind != TCKind::Semicolon) {
-        record("Semikolon erwartet", first);
+    TCToken *first = expect(TCKind::Semicolon, "Semikolon erwartet");
+    if (!first)
         return fail(mark);
-    }
     TCNode *condition = expression();
     if (!condition) {
         record("Abbruchbedinung erwartet", first);
         return fail(mark);
     }
-    TCToken *second = m_cursor.take();
-    if (second->Kind != TCKind::Semicolon) {
-        record("Semikolon erwartet", second);
+    TCToken *second = expect(TCKind::Semicolon, "Semikolon erwartet");
+    if (!second)
         return fail(mark);
-    }
     TCNode *step = assignment();
     if (!step) {
         record("Schleifenzähl-Anweisung erwartet", second);
         return fail(mark);
     }
-    TCToken *close = m_cursor.take();
-    if (close->Kind != TCKind::CloseParen) {
-        record("Klammer zu erwartet nach for-dekl", close);
+    TCToken *close = expect(TCKind::CloseParen, "Klammer zu erwartet nach for-dekl");
+    if (!close)
         return fail(mark);
-    }
     TCNode *body = block();
     if (!body) {
         record("Anweisungsblock erwartet", close);
@@ -609,11 +587,9 @@ TCNode *Parser::subscriptedName(TCToken *name)
         record("Ausdruck erwartet", bracket);
         return nullptr;
     }
-    TCToken *close = m_cursor.take();
-    if (close->Kind != TCKind::CloseBracket) {
-        record("Eckige Klammer zu erwartet", close);
+    TCToken *close = expect(TCKind::CloseBracket, "Eckige Klammer zu erwartet");
+    if (!close)
         return nullptr;
-    }
     node->append(index);
     return node;
 }
@@ -649,11 +625,9 @@ TCNode *Parser::factor()
         TCNode *inner = expression();
         if (!inner)
             return fail(mark);
-        TCToken *close = m_cursor.take();
-        if (close->Kind != TCKind::CloseParen) {
-            record("Klammer zu erwartet bei t5", close);
+        TCToken *close = expect(TCKind::CloseParen, "Klammer zu erwartet bei t5");
+        if (!close)
             return fail(mark);
-        }
         return inner;
     }
     case TCKind::Not: {
