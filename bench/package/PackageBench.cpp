@@ -5,6 +5,7 @@
 // - a payload of real, non-zero bytes (1 GiB, or KVSP_BENCH_MIB MiB) that both kvsp pack and
 //   cp copy (also cp followed by sync of the copy, since kvsp pack flushes the package to disk
 //   before it renames it into place); the page cache is warm for all.
+#include "ProcessMemory.h"
 #include "installer/PackageWriter.h"
 #include "installer/xml.h"
 
@@ -25,19 +26,6 @@ QString inFolder(const QString &name)
     return folder->filePath(name);
 }
 
-// A figure of /proc/self/status in KiB, such as "VmRSS".
-qint64 statusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
 QString largePackage()
 {
