@@ -1,6 +1,7 @@
 // The installer's host side of the script language: constants, registration and dispatch.
 #include "ScriptHost.h"
 
+#include "ScriptHostError.h"
 #include "ScriptHostFunctions.h"
 #include "ScriptHostTable.h"
 
@@ -35,5 +36,11 @@ std::optional<TCValue> ScriptHost::CInterpreterEx1ExecuteCustomFunction(TCInterp
     const auto handler = m_handlers.constFind(name);
     if (handler == m_handlers.constEnd())
         return std::nullopt;
-    return handler.value()(localstack);
+    try {
+        return handler.value()(localstack);
+    } catch (const ScriptHostError &error) {
+        if (!error.function().isEmpty())
+            throw;
+        throw error.withFunction(name);
+    }
 }

@@ -1,6 +1,7 @@
 // The one way from a script's text to a running main.
 #include "ScriptHostRun.h"
 
+#include "ScriptHostError.h"
 #include "platform/MessageService.h"
 #include "script/c_runtime_error.h"
 #include "script/c_source.h"
@@ -55,6 +56,9 @@ ScriptRunResult ScriptHostRun::runMain()
         m_interpreter.CallFunction(main, m_interpreter.Globals());
     } catch (const TCRuntimeError &error) {
         showError(QStringLiteral("Fehler"), error.text);
+        result = ScriptRunResult::RuntimeError;
+    } catch (const ScriptHostError &error) {
+        showError(QStringLiteral("Fehler"), error.text());
         result = ScriptRunResult::RuntimeError;
     } catch (const std::exception &error) {
         showError(QStringLiteral("Fehler"), QString::fromLocal8Bit(error.what()));

@@ -14,7 +14,7 @@
 enum class ScriptRunResult {
     Finished,       // main returned
     NotStarted,     // the script could not be loaded, or has no main
-    RuntimeError,   // an error ended the run
+    RuntimeError,   // a runtime error or a host function's error ended the run
 };
 
 class ScriptHostRun {
@@ -30,8 +30,9 @@ public:
     // Scans, parses, prepares and pre-checks. On failure the boxes have been shown ("Parsing
     // failed" or "PreCheck failed", title "Fatal Error") and the script must not run.
     bool load(const QByteArray &scriptText);
-    // Finds and runs main ("Main-Funktion nicht gefunden" when there is none); a runtime error is
-    // shown with the title "Fehler". The globals are freed afterwards in every case.
+    // Finds and runs main ("Main-Funktion nicht gefunden" when there is none); a runtime error or
+    // a host function's error (ScriptHostError, named with its function) is shown with the title
+    // "Fehler". The globals are freed afterwards in every case.
     ScriptRunResult runMain();
 
 private:
