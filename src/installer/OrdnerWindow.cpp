@@ -15,6 +15,7 @@
 #include <QFileSystemModel>
 #include <QFrame>
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -100,9 +101,12 @@ void TOrdnerWindow::buildControls(bool allowNewDir)
     DirectoryListBox1->setGeometry(left, DriveComboBox1->geometry().bottom() + 1 + ToolMargin, fullWidth, TreeHeight);
     connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { treeFolderChanged(current); });
-    // Folders load in the background; keep the current one in view as rows arrive above it.
-    connect(m_model, &QFileSystemModel::directoryLoaded, this,
-            [this] { DirectoryListBox1->scrollTo(DirectoryListBox1->currentIndex()); });
+    // Folders load in the background: while the folders above the current one fill in, rows
+    // arrive above it and push it out of view.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString &loaded) {
+        if (m_current == loaded || m_current.startsWith(withTrailingSlash(loaded)))
+            scrollToCurrentLater();
+    });
 
     Label1 = new QLabel(QStringLiteral("Aktueller Ordner"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -135,13 +139,27 @@ bool TOrdnerWindow::moveTo(const QString &folder)
         for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
             DirectoryListBox1->expand(above);
         DirectoryListBox1->setCurrentIndex(index);
-        DirectoryListBox1->scrollTo(index);
+        scrollToCurrentLater();
     } else {
         // A folder the tree cannot list is still the current folder.
         DirectoryListBox1->selectionModel()->clear();
     }
     setCurrentFolder(clean);
     return true;
+}
+
+void TOrdnerWindow::scrollToCurrentLater()
+{
+    // After the tree has laid out the rows that have just arrived.
+    QTimer::singleShot(0, DirectoryListBox1, [this] {
+        DirectoryListBox1->scrollTo(DirectoryListBox1->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
+}
+
+void TOrdnerWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    scrollToCurrentLater();
 }
 
 void TOrdnerWindow::treeFolderChanged(const QModelIndex &current)

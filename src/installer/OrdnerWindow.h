@@ -38,11 +38,15 @@ public:
     TKVButton *Button2 = nullptr;          // Abbruch
     QFrame *Bevel1 = nullptr;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildControls(bool allowNewDir);
     void fillPlaces();
     void placeChosen(int index);
     void treeFolderChanged(const QModelIndex &current);
+    void scrollToCurrentLater();
     void setCurrentFolder(const QString &folder);
     void showCurrentFolder();
     void SpeedButton1Click();

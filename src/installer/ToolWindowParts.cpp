@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int BevelHeight = 5;
+constexpr int CaptionRoom = 14;   // on either side of a button's caption
 constexpr int LineHeight = 2;
 
 } // namespace
@@ -36,6 +37,12 @@ ButtonPair makeButtonPair(QDialog *window, int left, const QString &confirmCapti
     ButtonPair pair;
     pair.confirm = makeButton(window, QStringLiteral("Button1"), ButtonLime, left, top, confirmWidth, ToolButtonHeight);
     pair.confirm->setCaption(confirmCaption);
+    // A long caption keeps clear of the button's slanted ends.
+    const int fitting = pair.confirm->fontMetrics().horizontalAdvance(confirmCaption) + 2 * CaptionRoom;
+    if (fitting > confirmWidth) {
+        confirmWidth = fitting;
+        pair.confirm->resize(confirmWidth, ToolButtonHeight);
+    }
     pair.confirm->setDefault(true);
     pair.cancel = makeButton(window, QStringLiteral("Button2"), ButtonYellow, left + confirmWidth + ToolMargin, top,
                              ToolButtonWidth, ToolButtonHeight);

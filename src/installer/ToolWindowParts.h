@@ -20,7 +20,8 @@ void makeToolWindow(QDialog *window, QSize clientSize);
 // A sunken line along the bottom of a 5-pixel strip whose top is `top`.
 QFrame *makeBottomLine(QWidget *parent, const QString &name, int left, int top, int width);
 
-// The confirming button (default, Enter) and the cancelling button (Escape) 5 pixels right of it,
+// The confirming button (default, Enter; `confirmWidth` wide, or wider when its caption needs it)
+// and the cancelling button (Escape) 5 pixels right of it,
 // their bottoms 5 pixels above the window's bottom edge. The first accepts the window, the
 // second rejects it.
 struct ButtonPair {
