@@ -2,6 +2,7 @@
 // and the new-folder button.
 #include "OrdnerWindow.h"
 
+#include "CurrentItemFollower.h"
 #include "FolderGlyph.h"
 #include "NewFolderStep.h"
 #include "ToolWindowParts.h"
@@ -15,7 +16,6 @@
 #include <QFileSystemModel>
 #include <QFrame>
 #include <QLabel>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -101,12 +101,8 @@ void TOrdnerWindow::buildControls(bool allowNewDir)
     DirectoryListBox1->setGeometry(left, DriveComboBox1->geometry().bottom() + 1 + ToolMargin, fullWidth, TreeHeight);
     connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { treeFolderChanged(current); });
-    // Folders load in the background: while the folders above the current one fill in, rows
-    // arrive above it and push it out of view.
-    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString &loaded) {
-        if (m_current == loaded || m_current.startsWith(withTrailingSlash(loaded)))
-            scrollToCurrentLater();
-    });
+    // Folders load in the background; rows that arrive above the current one would push it away.
+    m_follower = new CurrentItemFollower(DirectoryListBox1);
 
     Label1 = new QLabel(QStringLiteral("Aktueller Ordner"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -139,27 +135,13 @@ bool TOrdnerWindow::moveTo(const QString &folder)
         for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
             DirectoryListBox1->expand(above);
         DirectoryListBox1->setCurrentIndex(index);
-        scrollToCurrentLater();
+        m_follower->follow();
     } else {
         // A folder the tree cannot list is still the current folder.
         DirectoryListBox1->selectionModel()->clear();
     }
     setCurrentFolder(clean);
     return true;
-}
-
-void TOrdnerWindow::scrollToCurrentLater()
-{
-    // After the tree has laid out the rows that have just arrived.
-    QTimer::singleShot(0, DirectoryListBox1, [this] {
-        DirectoryListBox1->scrollTo(DirectoryListBox1->currentIndex(), QAbstractItemView::PositionAtCenter);
-    });
-}
-
-void TOrdnerWindow::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    scrollToCurrentLater();
 }
 
 void TOrdnerWindow::treeFolderChanged(const QModelIndex &current)

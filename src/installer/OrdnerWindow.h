@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+class CurrentItemFollower;
 class QComboBox;
 class QFileSystemModel;
 class QFrame;
@@ -38,20 +39,17 @@ public:
     TKVButton *Button2 = nullptr;          // Abbruch
     QFrame *Bevel1 = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildControls(bool allowNewDir);
     void fillPlaces();
     void placeChosen(int index);
     void treeFolderChanged(const QModelIndex &current);
-    void scrollToCurrentLater();
     void setCurrentFolder(const QString &folder);
     void showCurrentFolder();
     void SpeedButton1Click();
 
     QFileSystemModel *m_model = nullptr;
+    CurrentItemFollower *m_follower = nullptr;
     QList<FolderPlace> m_places;
     QString m_current;   // clean absolute path, no trailing "/" except the root
 };

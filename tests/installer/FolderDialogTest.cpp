@@ -99,12 +99,17 @@ TEST_F(FolderDialog, AFolderClickedInTheTreeIsReturned)
     driver.then([&](QWidget *modal) {
         TOrdnerWindow *window = ordnerWindow(modal);
         QTreeView *tree = window->DirectoryListBox1;
-        const QModelIndex folder = tree->currentIndex();
+        const QPersistentModelIndex folder = tree->currentIndex();
+        // The folders above load in the background; the tree keeps the current one in view.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tree->viewport()->rect().contains(tree->visualRect(folder)); }, 5000));
         pressKey(tree, Qt::Key_Right);   // opens the folder
         ASSERT_TRUE(QTest::qWaitFor([&] { return tree->model()->rowCount(folder) > 0; }, 5000));
         QTest::qWait(50);   // a hidden folder would arrive in the same load
         shownChildren = tree->model()->rowCount(folder);
         const QModelIndex child = tree->model()->index(0, 0, folder);
+        // Other programs' folders come and go in the temporary folder above and move the rows;
+        // the user scrolls to the folder before clicking it.
+        tree->scrollTo(child);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(child).center());
         EXPECT_EQ(window->Label1->text(), target + QStringLiteral("/unten/"));
         QTest::mouseClick(window->Button1, Qt::LeftButton);
