@@ -43,7 +43,7 @@ std::optional<QString> askNewFolderName(QWidget *parent)
 
     const ButtonPair buttons =
         makeButtonPair(&window, ToolMargin, QStringLiteral("Ordner erstellen"), ToolButtonWidth + WiderButton);
-    makeBottomLine(&window, QStringLiteral("Bevel1"), ToolMargin, buttons.confirm->y() - 10,
+    makeBottomLine(&window, QStringLiteral("Bevel1"), ToolMargin, buttons.confirm->y() - BevelAboveButtons,
                    window.width() - 2 * ToolMargin);
 
     edit->selectAll();

@@ -68,7 +68,7 @@ void TOrdnerWindow::buildControls(bool allowNewDir)
     const ButtonPair buttons = makeButtonPair(this, left, QStringLiteral("Okay"), ToolButtonWidth);
     Button1 = buttons.confirm;
     Button2 = buttons.cancel;
-    Bevel1 = makeBottomLine(this, QStringLiteral("Bevel1"), left, Button1->y() - 10, fullWidth);
+    Bevel1 = makeBottomLine(this, QStringLiteral("Bevel1"), left, Button1->y() - BevelAboveButtons, fullWidth);
 
     DriveComboBox1 = new QComboBox(this);
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));

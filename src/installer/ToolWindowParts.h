@@ -13,6 +13,7 @@ class TKVButton;
 constexpr int ToolMargin = 5;          // the gap between the controls and to the window's edges
 constexpr int ToolButtonWidth = 75;
 constexpr int ToolButtonHeight = 25;
+constexpr int BevelAboveButtons = 10;   // from the bevel's top to the buttons' top
 
 // A tool window (small caption bar, no caption-bar buttons) of a fixed client size.
 void makeToolWindow(QDialog *window, QSize clientSize);
