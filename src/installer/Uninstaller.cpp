@@ -195,7 +195,7 @@ private:
                                              });
         QString error;
         if (retryWanted)
-            m_report.uninstallFileReason = QStringLiteral("it stays so that a later run can remove what was kept");
+            m_report.uninstallFileReason = QStringLiteral("a later run can remove what was kept");
         else if (!unlinkFile(m_uninstallFile, &error))
             m_report.uninstallFileReason = QStringLiteral("it could not be removed: %1").arg(error);
         else
