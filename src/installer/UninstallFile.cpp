@@ -84,6 +84,10 @@ UninstallFileReading readUninstallFile(QByteArrayView bytes)
                             .arg(QString::fromLatin1(kFirstLine));
         return reading;
     }
+    if (bytes.endsWith('\n') && !bytes.endsWith("\r\n")) {
+        reading.error = QStringLiteral("its lines end in a line feed without a carriage return");
+        return reading;
+    }
     if (!bytes.endsWith("\r\n")) {
         reading.error = QStringLiteral("the last line does not end in CR LF; the file is cut short");
         return reading;
