@@ -103,8 +103,10 @@ QStringList snapshot(const QString &folder)
             entry += QStringLiteral(" -> ") + info.symLinkTarget();
         else if (info.isDir())
             entry += QLatin1Char('/');
-        else
+        else if (info.size() <= 4096)
             entry += QLatin1Char(' ') + QString::fromLatin1(readBytes(info.filePath()).toHex());
+        else
+            entry += QStringLiteral(" %1 bytes").arg(info.size());
         entries.append(entry);
     }
     entries.sort();

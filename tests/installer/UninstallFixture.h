@@ -34,7 +34,7 @@ void writeBytes(const QString &path, const QByteArray &bytes);
 QByteArray readBytes(const QString &path);
 
 // Every path below `folder`, with a type mark, the target of each link and the bytes of each
-// file: equal listings mean nothing changed.
+// small file (the size of a larger one): equal listings mean nothing changed.
 QStringList snapshot(const QString &folder);
 
 } // namespace uninstall_fixture

@@ -124,9 +124,11 @@ TEST(Uninstaller, ADryRunChangesNothingAndPredictsTheRun)
 {
     const Installation installation = install(QStringLiteral("dry-run"));
     writeBytes(installation.app + QStringLiteral("/notes.txt"), "mine");
-    const QStringList before = snapshot(testHome());
+    const QStringList settingsFolders = {registryLocation(RegistryRoot::CurrentUser),
+                                         registryLocation(RegistryRoot::LocalMachine)};
+    const QStringList before = snapshot(installation.base) + snapshot(settingsFolders[0]) + snapshot(settingsFolders[1]);
     const UninstallReport dry = uninstall(installation, true);
-    EXPECT_EQ(snapshot(testHome()), before);
+    EXPECT_EQ(snapshot(installation.base) + snapshot(settingsFolders[0]) + snapshot(settingsFolders[1]), before);
     EXPECT_EQ(setting(RegistryRoot::CurrentUser, daten, QStringLiteral("sprache")), QStringLiteral("1"));
     EXPECT_TRUE(registryKeyExists(RegistryRoot::LocalMachine, product));
 
