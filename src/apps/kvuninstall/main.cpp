@@ -76,13 +76,13 @@ int main(int argc, char **argv)
     const UninstallPlan plan = planUninstall(reading.record);
     if (withDialog) {
         const QString text = planText(plan, fileName, kDialogLinesPerGroup) + QLatin1Char('\n') + questionText(plan);
-        if (!askYesNo(kCaption, forMessageBox(text), MessageAnswer::No))
-            return ExitDeclined;
-    } else if (asks) {
-        if (!askOnTerminal(planText(plan, fileName), questionText(plan))) {
+        if (!askYesNo(kCaption, forMessageBox(text), MessageAnswer::No)) {
             printOut(QStringLiteral("Nothing was removed.\n"));
             return ExitDeclined;
         }
+    } else if (asks && !askOnTerminal(planText(plan, fileName), questionText(plan))) {
+        printOut(QStringLiteral("Nothing was removed.\n"));
+        return ExitDeclined;
     }
 
     const UninstallReport report = runUninstall(plan, fileName, options.dryRun);
