@@ -262,3 +262,19 @@ TEST(Uninstaller, RemovesAMakersKeyWithItsProductsAndNothingBeside)
     EXPECT_EQ(setting(RegistryRoot::CurrentUser, QStringLiteral("Software\\Andere-Firma\\Spiel"), QStringLiteral("x")),
               QStringLiteral("1"));
 }
+
+TEST(Uninstaller, AnUninstallFileThatRecordsItselfStillGoesLast)
+{
+    // A script may record the uninstall file among the files it installed.
+    const Installation installation = install(QStringLiteral("records-itself"));
+    QByteArray bytes = uninstallBytes(installation);
+    bytes.replace("[dateien]\r\n", "[dateien]\r\n" + installation.uninstallFile.toLatin1() + "\r\n");
+    writeBytes(installation.uninstallFile, bytes);
+
+    const UninstallReport report = uninstall(installation);
+
+    EXPECT_FALSE(report.somethingKept());
+    EXPECT_TRUE(report.uninstallFileRemoved);
+    EXPECT_EQ(resultFor(report, installation.uninstallFile), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(installation.base + QStringLiteral("/Kerv")));
+}
