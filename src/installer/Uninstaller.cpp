@@ -9,9 +9,6 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
 
 namespace {
 
@@ -83,23 +80,10 @@ private:
         m_report.items.append({kind, item, outcome, reason});
     }
 
-    bool unlinkFile(const QString &path, QString *error)
+    bool removeRecorded(const QString &path, bool isFolder, QString *error)
     {
-        if (m_report.dryRun)
-            return true;
-        QFile file(path);
-        if (file.remove())
-            return true;
-        *error = file.errorString();
-        return false;
-    }
-
-    bool removeEmptyFolder(const QString &path, QString *error)
-    {
-        if (m_report.dryRun || ::rmdir(QFile::encodeName(path).constData()) == 0)
-            return true;
-        *error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
+        return m_report.dryRun
+               || removeWithoutFollowingLinks(m_recordedFolders.trustedFolderAbove(path), path, isFolder, error);
     }
 
     void removeFile(const QString &recorded)
@@ -120,7 +104,7 @@ private:
             return note(kind, recorded, UninstallOutcome::Kept, QStringLiteral("it is not a regular file"));
         // A symbolic link is removed as a link; whatever it points to stays.
         QString error;
-        if (!unlinkFile(path, &error))
+        if (!removeRecorded(path, false, &error))
             return note(kind, recorded, UninstallOutcome::Kept, QStringLiteral("it could not be removed: %1").arg(error));
         m_gone.insert(path);
         note(kind, recorded, UninstallOutcome::Removed);
@@ -165,7 +149,7 @@ private:
     void removeRecordedFolder(const QString &recorded, const QString &path)
     {
         QString error;
-        if (!removeEmptyFolder(path, &error))
+        if (!removeRecorded(path, true, &error))
             return note(UninstallItemKind::Folder, recorded, UninstallOutcome::Kept,
                         QStringLiteral("it could not be removed: %1").arg(error));
         m_gone.insert(path);
@@ -193,11 +177,11 @@ private:
                                              [](const UninstallItemResult &result) {
                                                  return result.outcome == UninstallOutcome::Kept;
                                              });
-        QString error;
+        QFile uninstallFile(m_uninstallFile);
         if (retryWanted)
             m_report.uninstallFileReason = QStringLiteral("a later run can remove what was kept");
-        else if (!unlinkFile(m_uninstallFile, &error))
-            m_report.uninstallFileReason = QStringLiteral("it could not be removed: %1").arg(error);
+        else if (!m_report.dryRun && !uninstallFile.remove())
+            m_report.uninstallFileReason = QStringLiteral("it could not be removed: %1").arg(uninstallFile.errorString());
         else
             m_report.uninstallFileRemoved = true;
         for (const QString &recorded : std::as_const(m_waitingOrder)) {

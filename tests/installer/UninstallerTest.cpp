@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 #include "UninstallFixture.h"
 #include "installer/UninstallFile.h"
+#include "installer/UninstallPaths.h"
 #include "installer/Uninstaller.h"
 #include "platform/RegistryStore.h"
 
@@ -277,4 +278,23 @@ TEST(Uninstaller, AnUninstallFileThatRecordsItselfStillGoesLast)
     EXPECT_TRUE(report.uninstallFileRemoved);
     EXPECT_EQ(resultFor(report, installation.uninstallFile), nullptr);
     EXPECT_FALSE(QFileInfo::exists(installation.base + QStringLiteral("/Kerv")));
+}
+
+TEST(Uninstaller, RemovalOpensNoLinkBelowTheTrustedFolder)
+{
+    // A folder swapped for a link after the checks: the removal itself still refuses the link.
+    const QString base = makeTestFolder(QStringLiteral("swapped"));
+    const QString outside = makeTestFolder(QStringLiteral("swapped-outside"));
+    writeBytes(outside + QStringLiteral("/data"), "precious");
+    QDir().mkpath(base + QStringLiteral("/App"));
+    ASSERT_TRUE(QFile::link(outside, base + QStringLiteral("/App/sub")));
+    QString error;
+
+    EXPECT_FALSE(removeWithoutFollowingLinks(base, base + QStringLiteral("/App/sub/data"), false, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("symbolic link"))) << error.toStdString();
+    EXPECT_EQ(readBytes(outside + QStringLiteral("/data")), QByteArray("precious"));
+    // The link itself, as the last part, is removed as a link.
+    EXPECT_TRUE(removeWithoutFollowingLinks(base, base + QStringLiteral("/App/sub"), false, &error));
+    EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/data")));
+    EXPECT_FALSE(removeWithoutFollowingLinks(base + QStringLiteral("/App"), base + QStringLiteral("/Other/x"), false, &error));
 }
