@@ -178,3 +178,76 @@ QStringList RegistryKey::valueNames() const
     place.settings->beginGroup(place.group);
     return place.settings->childKeys();
 }
+
+namespace {
+
+QStringList keyNames(const QString &keyPath)
+{
+    return keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+}
+
+// "Software\Maker": its products' keys are files of their own in the maker's folder.
+bool isMakerKey(const QStringList &names)
+{
+    return names.size() == 2 && names[0].compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0;
+}
+
+QStringList productFilesOfMaker(RegistryRoot root, const QString &maker)
+{
+    const QDir folder(registryLocation(root) + QLatin1Char('/') + maker);
+    QStringList files;
+    for (const QString &name : folder.entryList({QStringLiteral("*.conf")}, QDir::Files | QDir::Hidden))
+        files.append(folder.filePath(name));
+    return files;
+}
+
+bool groupHoldsAnything(QSettings &settings, const QString &group)
+{
+    settings.beginGroup(group);
+    const bool holds = !settings.childKeys().isEmpty() || !settings.childGroups().isEmpty();
+    settings.endGroup();
+    return holds;
+}
+
+} // namespace
+
+bool isProtectedRegistryKey(const QString &keyPath)
+{
+    return keyNames(keyPath).size() < 2;
+}
+
+bool registryKeyExists(RegistryRoot root, const QString &keyPath)
+{
+    const QStringList names = keyNames(keyPath);
+    if (isMakerKey(names) && !productFilesOfMaker(root, names[1]).isEmpty())
+        return true;
+    KeyPlace place = placeOf(root, keyPath);
+    return groupHoldsAnything(*place.settings, place.group);
+}
+
+bool removeRegistryKey(RegistryRoot root, const QString &keyPath)
+{
+    if (isProtectedRegistryKey(keyPath))
+        return false;
+    const QStringList names = keyNames(keyPath);
+    bool removed = true;
+    if (isMakerKey(names)) {
+        for (const QString &file : productFilesOfMaker(root, names[1]))
+            removed = QFile::remove(file) && removed;
+    }
+    KeyPlace place = placeOf(root, keyPath);
+    if (place.group.isEmpty()) {
+        // The key is a whole product file: cleared through QSettings first, so that its cache in
+        // this process forgets the values too, then removed.
+        const QString file = place.settings->fileName();
+        place.settings->clear();
+        place.settings->sync();
+        place.settings.reset();
+        return (!QFileInfo::exists(file) || QFile::remove(file)) && removed;
+    }
+    if (!groupHoldsAnything(*place.settings, place.group))
+        return removed;
+    place.settings->remove(place.group);
+    place.settings->sync();
+    return place.settings->status() == QSettings::NoError && removed;
+}
