@@ -23,6 +23,9 @@ public:
     // Adds or replaces the handler of a host function of the registration table.
     void setHandler(const QByteArray &name, Handler handler);
     bool hasHandler(const QByteArray &name) const { return m_handlers.contains(name); }
+    // Runs after every host function, also one that failed: it may raise an error that events
+    // inside the call left behind, which then takes precedence (it happened first).
+    void setAfterCall(std::function<void()> afterCall) { m_afterCall = std::move(afterCall); }
     TCInterpreterEx &interpreter() { return m_interpreter; }
 
     // The script's random generator: one state per run, starting at 0.
@@ -35,7 +38,10 @@ public:
                                                                  TCVarStack &localstack);
 
 private:
+    void afterCall();
+
     TCInterpreterEx &m_interpreter;
     QHash<QByteArray, Handler> m_handlers;
+    std::function<void()> m_afterCall;
     quint32 m_randomState = 0;
 };
