@@ -28,9 +28,7 @@ TCObjectEntry &ObjectTable::add(QObject *instance, const QByteArray &name, const
 {
     checkRoom();
     m_entries.push_back({instance, cutString(handler), cutString(name)});
-    // Several entries may hold one object only through reset(); the connection is made once.
-    QObject::connect(instance, &QObject::destroyed, m_watcher.get(), [this](QObject *gone) { removeInstance(gone); },
-                     Qt::UniqueConnection);
+    QObject::connect(instance, &QObject::destroyed, m_watcher.get(), [this](QObject *gone) { removeInstance(gone); });
     return m_entries.back();
 }
 

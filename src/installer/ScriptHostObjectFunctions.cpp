@@ -85,11 +85,14 @@ void setCheckedOf(QObject *object, bool checked)
     if (kind != ControlKind::CheckBox && kind != ControlKind::RadioButton)
         return;
     auto *button = static_cast<QAbstractButton *>(object);
+    if (checked || !button->autoExclusive()) {
+        button->setChecked(checked);
+        return;
+    }
     // Qt refuses to uncheck the checked button of a radio group; scripts may.
-    const bool exclusive = button->autoExclusive();
     button->setAutoExclusive(false);
-    button->setChecked(checked);
-    button->setAutoExclusive(exclusive);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
 }
 
 void setFontStyleOf(QLabel *label, const QByteArray &style)
