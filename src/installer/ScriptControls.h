@@ -3,6 +3,8 @@
 // small classes of their own.
 #pragma once
 
+#include "widgets/ClickTracker.h"
+
 #include <QFrame>
 #include <QImage>
 #include <QWidget>
@@ -64,7 +66,7 @@ protected:
 
 private:
     QImage m_picture;
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
 
 enum class ControlKind {

@@ -1,7 +1,11 @@
 // One run of a script with the control functions installed.
 #include "ControlsSession.h"
 
+#include "installer/ScriptControls.h"
 #include "installer/ScriptHostControls.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -16,6 +20,18 @@ ControlsSession::ControlsSession()
 ScriptRunResult ControlsSession::run(const QByteArray &text)
 {
     EXPECT_TRUE(script.load(text)) << text.constData() << "\n" << boxes().join(QLatin1Char('\n')).toStdString();
+    // A modal form that nothing closes would hold the test forever: after a while every form
+    // is closed and the test fails instead.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "a modal form was still open after 10 s";
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<ScriptForm *>(window))
+                window->hide();
+        }
+    });
+    watchdog.start(10000);
     return script.runMain();
 }
 

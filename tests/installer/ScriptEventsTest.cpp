@@ -147,12 +147,14 @@ TEST(ScriptEvents, NestedModalFormsAreOpenedAndClosedFromHandlers)
     ModalDriver driver;
     driver.then(click(s, "open"));
     driver.then(click(s, "close"));
-    EXPECT_EQ(s.runMain("createForm(\"first\", 0, 0, 300, 200, \"Erstes\");\n"
+    // main's own variable must come through the handlers that run while it waits.
+    EXPECT_EQ(s.runMain("int mine; mine = 7;\n"
+                        "createForm(\"first\", 0, 0, 300, 200, \"Erstes\");\n"
                         "createButton(\"open\", 10, 10, 80, 25, \"first\", \"Open\", \"openSecond\");\n"
                         "createForm(\"second\", 50, 50, 200, 100, \"Zweites\");\n"
                         "createButton(\"close\", 10, 10, 80, 25, \"second\", \"Close\", \"closeSecond\");\n"
                         "showModal(\"first\");\n"
-                        "messageBox(\"first closed\");\n",
+                        "messageBox(\"first closed \" + inttostr(mine));\n",
                         "int depth;\n"
                         "void openSecond(string who) { depth++; showModal(\"second\"); messageBox(\"second closed\");"
                         " closeForm(\"first\"); }\n"
@@ -161,7 +163,7 @@ TEST(ScriptEvents, NestedModalFormsAreOpenedAndClosedFromHandlers)
               ScriptRunResult::Finished);
     EXPECT_EQ(s.boxes(), (QStringList{QStringLiteral("Messagebox|closing close at 1"),
                                       QStringLiteral("Messagebox|second closed"),
-                                      QStringLiteral("Messagebox|first closed")}));
+                                      QStringLiteral("Messagebox|first closed 7")}));
     EXPECT_EQ(driver.shown().size(), 2);
     EXPECT_EQ(driver.unexpected(), 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -100,3 +100,18 @@ TEST(ScriptObjectTable, TheThousandAndFirstObjectIsAnErrorThatMakesNothing)
     EXPECT_EQ(s.objects.findByName("over"), nullptr);
     EXPECT_EQ(s.control("f")->findChildren<QLabel *>().size(), 999);
 }
+
+TEST(ScriptObjectTable, ResetForgetsTheNamesAndLeavesTheObjects)
+{
+    ControlsSession s;
+    EXPECT_EQ(s.runMain("createForm(\"f\", 0, 0, 100, 100, \"F\");\n"
+                        "createButton(\"b\", 0, 0, 10, 10, \"f\", \"B\", \"\");\n"),
+              ScriptRunResult::Finished);
+    QPointer<QWidget> form = s.control("f");
+    s.objects.reset();
+    EXPECT_EQ(s.objects.count(), 0);
+    EXPECT_EQ(s.objects.findByName("f"), nullptr);
+    ASSERT_TRUE(form);
+    delete form;   // an object the table no longer lists may still go without harm
+    EXPECT_EQ(s.objects.count(), 0);
+}
