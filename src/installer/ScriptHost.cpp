@@ -54,6 +54,6 @@ std::optional<TCValue> ScriptHost::CInterpreterEx1ExecuteCustomFunction(TCInterp
 
 void ScriptHost::afterCall()
 {
-    if (m_afterCall)
-        m_afterCall();
+    for (const std::function<void()> &step : m_afterCall)
+        step();
 }

@@ -16,5 +16,5 @@ void installControlScriptFunctions(ScriptHost &host, const TXML &package, Object
     // Every host call may have run events (a modal form, a message box, setCaption on an edit);
     // an error one of them left behind ends the call. The hook also keeps the shared state alive
     // for as long as the host's handlers that refer to it.
-    host.setAfterCall([controls] { controls->raisePendingError(); });
+    host.addAfterCall([controls] { controls->raisePendingError(); });
 }
