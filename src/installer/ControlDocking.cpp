@@ -47,7 +47,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_parent && event->type() == QEvent::Resize)
+        // A changed border (setPanelBorders) changes the free area as well.
+        if (watched == m_parent && (event->type() == QEvent::Resize || event->type() == QEvent::ContentsRectChange))
             layOut();
         return false;
     }

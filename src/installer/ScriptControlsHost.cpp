@@ -90,6 +90,10 @@ bool ControlsHost::isModal(const ScriptForm *form) const
 
 void ControlsHost::runModal(ScriptForm *form)
 {
+    // Modality takes effect only when a window is shown: a form shown with showUnmodal is
+    // hidden first.
+    if (form->isVisible())
+        form->hide();
     QEventLoop loop;
     QPointer<ScriptForm> guard(form);
     const QMetaObject::Connection hidden = connect(form, &ScriptForm::hidden, &loop, &QEventLoop::quit);

@@ -134,14 +134,20 @@ TEST(ScriptControls, SetAlignDocksPanelsAndImagesToTheirParent)
         EXPECT_EQ(s.control(c.name)->geometry(), c.at500x400) << c.name << " after resizing";
 }
 
-TEST(ScriptControls, AlAllFillsAPanelInsideItsBorder)
+TEST(ScriptControls, AlAllFillsAPanelInsideItsBorderOrAllOfItWithoutBorders)
 {
     ControlsSession s;
     EXPECT_EQ(s.runMain(kForm + "createPanel(\"outer\", 10, 10, 200, 100, \"f\", \"\");\n"
                                 "createPanel(\"inner\", 0, 0, 10, 10, \"outer\", \"\"); setAlign(\"inner\", alAll);\n"),
               ScriptRunResult::Finished);
-    EXPECT_EQ(s.control("inner")->geometry(), s.control("outer")->contentsRect());
     EXPECT_EQ(s.control("inner")->geometry(), QRect(1, 1, 198, 98));
+
+    ControlsSession flat;
+    EXPECT_EQ(flat.runMain(kForm + "createPanel(\"outer\", 10, 10, 200, 100, \"f\", \"\");\n"
+                                   "createPanel(\"inner\", 0, 0, 10, 10, \"outer\", \"\"); setAlign(\"inner\", alAll);\n"
+                                   "setPanelBorders(\"outer\", true);\n"),
+              ScriptRunResult::Finished);
+    EXPECT_EQ(flat.control("inner")->geometry(), QRect(0, 0, 200, 100));
 }
 
 TEST(ScriptControls, RgbTakesTheLowEightBitsOfEachComponent)
