@@ -271,6 +271,23 @@ TEST(ScriptEvents, ShowUnmodalReturnsAtOnceAndCloseFormHidesTheForm)
     EXPECT_LE(std::abs(form->frameGeometry().center().x() - screen.center().x()), 1);
     EXPECT_LE(std::abs(form->frameGeometry().center().y() - screen.center().y()), 1);
 
+    // A form shown unmodally becomes modal for showModal, and unmodal again afterwards.
+    ControlsSession both;
+    ModalDriver driver;
+    Qt::WindowModality modality = Qt::NonModal;
+    driver.then([&](QWidget *modal) {
+        modality = modal->windowModality();
+        modal->close();
+    });
+    EXPECT_EQ(both.runMain("createForm(\"f\", 0, 0, 300, 200, \"Form\");\n"
+                           "showUnmodal(\"f\");\n"
+                           "showModal(\"f\");\n"
+                           "messageBox(\"back\");\n"),
+              ScriptRunResult::Finished);
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+    EXPECT_EQ(both.boxes(), QStringList{QStringLiteral("Messagebox|back")});
+    EXPECT_EQ(both.control("f")->windowModality(), Qt::NonModal);
+
     ControlsSession closing;
     EXPECT_EQ(closing.runMain("createForm(\"f\", 0, 0, 300, 200, \"Form\");\n"
                               "showUnmodal(\"f\");\n"
