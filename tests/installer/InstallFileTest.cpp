@@ -33,6 +33,21 @@ QByteArray filesPackage()
          +     node(Value, {}, "nameless");
 }
 
+// Compares two files a piece at a time (reading them whole would itself grow the process, which
+// later tests measure through their child processes).
+bool sameContents(const QString &a, const QString &b)
+{
+    QFile left(a);
+    QFile right(b);
+    if (!left.open(QIODevice::ReadOnly) || !right.open(QIODevice::ReadOnly) || left.size() != right.size())
+        return false;
+    while (!left.atEnd()) {
+        if (left.read(1 << 20) != right.read(1 << 20))
+            return false;
+    }
+    return true;
+}
+
 class InstallFile : public ::testing::Test
 {
 protected:
@@ -193,7 +208,7 @@ TEST_F(InstallFile, AnUninstallFileThatCannotBeCreatedEndsTheRun)
 
 TEST(InstallFileMemory, ALargeValueIsNotCopiedIntoMemory)
 {
-    constexpr qint64 size = 48 << 20;
+    constexpr qint64 size = 32 << 20;
     const QString base = makeTestFolder(QStringLiteral("install-large"));
     const QString payload = base + QStringLiteral("/payload.bin");
     {
@@ -217,9 +232,9 @@ TEST(InstallFileMemory, ALargeValueIsNotCopiedIntoMemory)
     const MachineRun run = runMachineScript(package, uninstall, "installFile(\"xml.big.bin\", " + scriptLiteral(target) + ");");
     const qint64 residentGrowth = statusKiB("VmRSS") - residentBefore;
     EXPECT_EQ(run.result, ScriptRunResult::Finished);
-    EXPECT_LT(residentGrowth, 16 * 1024) << "KiB";
+    EXPECT_LT(residentGrowth, 12 * 1024) << "KiB";
     EXPECT_EQ(QFileInfo(target).size(), size);
-    EXPECT_EQ(fileBytes(target), fileBytes(payload));
+    EXPECT_TRUE(sameContents(target, payload));
     QDir(base).removeRecursively();
 }
 
