@@ -55,38 +55,6 @@ void openTemporaryBeside(const QString &target, QFile &file)
     }
 }
 
-// Copies the value inside the kernel. False when this pair of files cannot be copied that way
-// and nothing was written yet; raises on every other failure.
-bool copyInsideKernel(const TXML &package, const TXMLNode &attribute, QFile &out, const QString &target)
-{
-    QFile in(package.fileName());
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 start = valueOffset(attribute);
-    const qint64 length = attribute.Value.size();
-    qint64 done = 0;
-    while (done < length) {
-        const qint64 copied = copyFileRange(in.handle(), start + done, out.handle(), done, length - done);
-        if (copied < 0 && done == 0 && copyFileRangeUnsupported(errno))
-            return false;
-        if (copied < 0)
-            cannotWrite(target, systemReason(errno));
-        if (copied == 0)
-            cannotWrite(target, QStringLiteral("the package ended early"));
-        done += copied;
-    }
-    return true;
-}
-
-void writeValue(const TXML &package, QByteArrayView packagePath, const TXMLNode &attribute, QFile &out,
-                const QString &target)
-{
-    if (attribute.Value.isEmpty() || copyInsideKernel(package, attribute, out, target))
-        return;
-    if (!package.writeValue(packagePath, out))
-        cannotWrite(target, out.errorString());
-}
-
 const TXMLNode &valueAt(const TXML &package, QByteArrayView packagePath)
 {
     const TXMLNode *attribute = nullptr;
@@ -104,16 +72,43 @@ const TXMLNode &valueAt(const TXML &package, QByteArrayView packagePath)
 
 } // namespace
 
-void installPackageFile(const TXML &package, QByteArrayView packagePath, const QString &target,
-                        UninstallData &uninstall)
+// Copies the value inside the kernel. False when this pair of files cannot be copied that way
+// and nothing was written yet; raises on every other failure.
+bool PackageFileInstaller::copyInsideKernel(const TXMLNode &attribute, QFile &out, const QString &target)
 {
-    const TXMLNode &attribute = valueAt(package, packagePath);
+    if (m_source.fileName() != m_package.fileName() || !m_source.isOpen()) {
+        m_source.close();
+        m_source.setFileName(m_package.fileName());
+        if (!m_source.open(QIODevice::ReadOnly))
+            return false;
+    }
+    const qint64 start = valueOffset(attribute);
+    const qint64 length = attribute.Value.size();
+    qint64 done = 0;
+    while (done < length) {
+        const qint64 copied = copyFileRange(m_source.handle(), start + done, out.handle(), done, length - done);
+        if (copied < 0 && done == 0 && copyFileRangeUnsupported(errno))
+            return false;
+        if (copied < 0)
+            cannotWrite(target, systemReason(errno));
+        if (copied == 0)
+            cannotWrite(target, QStringLiteral("the package ended early"));
+        done += copied;
+    }
+    return true;
+}
+
+void PackageFileInstaller::install(QByteArrayView packagePath, const QString &target, UninstallData &uninstall)
+{
+    const TXMLNode &attribute = valueAt(m_package, packagePath);
     createFolders(target, uninstall);
 
     QFile part;
     openTemporaryBeside(target, part);
     try {
-        writeValue(package, packagePath, attribute, part, target);
+        if (!attribute.Value.isEmpty() && !copyInsideKernel(attribute, part, target)
+            && !m_package.writeValue(packagePath, part))
+            cannotWrite(target, part.errorString());
         part.close();
         if (part.error() != QFileDevice::NoError)
             cannotWrite(target, part.errorString());

@@ -15,6 +15,7 @@
 #include "platform/Shell.h"
 
 #include <QFileInfo>
+#include <memory>
 
 namespace {
 
@@ -82,9 +83,10 @@ void installFolderQuestions(ScriptHost &host)
 void installChanges(ScriptHost &host, const TXML &package, UninstallData &uninstall)
 {
     TCInterpreterEx &in = host.interpreter();
-    host.setHandler("installFile", [&in, &package, &uninstall](TCVarStack &args) {
+    auto installer = std::make_shared<PackageFileInstaller>(package);
+    host.setHandler("installFile", [&in, installer, &uninstall](TCVarStack &args) {
         const QByteArray path = in.GetVarString(args, "s1", -1);
-        installPackageFile(package, path, scriptFilePath(in.GetVarString(args, "s2", -1)), uninstall);
+        installer->install(path, scriptFilePath(in.GetVarString(args, "s2", -1)), uninstall);
         return nothing();
     });
     host.setHandler("createLink", [&in, &uninstall](TCVarStack &args) {
