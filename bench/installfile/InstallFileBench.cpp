@@ -6,9 +6,17 @@
 // output is removed and the disk synced between runs, outside the timing, and the page cache is
 // warm for both. A second, eight times smaller payload shows whether kvscript's peak resident
 // size depends on the payload's size. Everything is removed at the end.
+#include "ProcessMemory.h"
 #include "installer/PackageTree.h"
 #include "installer/PackageWriter.h"
+#include "installer/ScriptHostMachine.h"
+#include "installer/ScriptHostPackage.h"
+#include "installer/ScriptHostRun.h"
+#include "installer/UninstallData.h"
+#include "installer/xml.h"
+#include "platform/MessageRecorder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -38,11 +46,22 @@ struct Timed {
     bool ok = false;
 };
 
-// Runs a program and waits for it: wall time and the child's own peak resident size.
-Timed run(const QStringList &arguments)
+double cpuSeconds(const rusage &usage)
 {
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs a program and waits for it: wall time, the child's processor time, and its own peak
+// resident size as /usr/bin/time measures it (a child started from this process directly would
+// be charged this process's size too).
+Timed run(const QStringList &arguments, const QString &peakFile = QString())
+{
+    QStringList command = arguments;
+    if (!peakFile.isEmpty())
+        command = QStringList{QStringLiteral("/usr/bin/time"), QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), peakFile} + arguments;
     std::vector<QByteArray> bytes;
-    for (const QString &a : arguments)
+    for (const QString &a : command)
         bytes.push_back(QFile::encodeName(a));
     std::vector<char *> argv;
     for (QByteArray &b : bytes)
@@ -57,10 +76,13 @@ Timed run(const QStringList &arguments)
     rusage usage {};
     wait4(pid, &status, 0, &usage);
     timed.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    timed.maxResidentKiB = usage.ru_maxrss;
-    timed.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-                       + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    timed.cpuSeconds = cpuSeconds(usage);
     timed.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!peakFile.isEmpty()) {
+        QFile peak(peakFile);
+        if (peak.open(QIODevice::ReadOnly))
+            timed.maxResidentKiB = peak.readAll().trimmed().toLong();
+    }
     return timed;
 }
 
@@ -136,42 +158,85 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The script run alone, in this process, on a package opened beforehand (as the installer has it
+// open from its start): the time of the run, and how far the resident size rose above what it
+// was before the run.
+Timed runInProcess(const TXML &package, const QByteArray &script)
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");   // resets the peak resident size to the current one
+    clear.close();
+    const qint64 before = statusKiB("VmRSS");
+    MessageRecorder recorder;
+    UninstallData uninstall;
+    ScriptHostRun host;
+    installPackageScriptFunctions(host.host(), package);
+    installMachineScriptFunctions(host.host(), package, uninstall);
+    rusage usageBefore {};
+    getrusage(RUSAGE_SELF, &usageBefore);
+    const auto start = std::chrono::steady_clock::now();
+    Timed timed;
+    timed.ok = runScript(host, script) == ScriptRunResult::Finished && recorder.messages().isEmpty();
+    timed.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    timed.cpuSeconds = cpuSeconds(usage) - cpuSeconds(usageBefore);
+    timed.maxResidentKiB = statusKiB("VmHWM") - before;
+    return timed;
+}
+
+struct Contender {
+    explicit Contender(const char *contenderName) : name(contenderName) {}
+    const char *name;
+    std::vector<double> seconds;
+    std::vector<double> cpu;
+    long maxResidentKiB = 0;
+};
+
 struct Result {
-    std::vector<double> cp;
-    std::vector<double> install;
-    std::vector<double> cpCpu;
-    std::vector<double> installCpu;
-    long installMaxKiB = 0;
+    Contender cp{"cp -r"};
+    Contender kvscript{"kvscript"};   // the whole program: start-up, opening the package, the run
+    Contender run{"run"};             // the script's run alone, in this process
 };
 
 Result measure(const QString &work, qint64 total, int rounds)
 {
     const QString source = work + QStringLiteral("/payload");
-    const QString package = work + QStringLiteral("/payload.kvsp");
-    const qint64 largest = makePayload(source, package, total);
+    const QString packageFile = work + QStringLiteral("/payload.kvsp");
+    const qint64 largest = makePayload(source, packageFile, total);
     std::printf("payload: %d files in %d folders, %.1f MiB, the largest %.1f MiB; package %.1f MiB\n", kFiles, kFolders,
-                double(total) / (1 << 20), double(largest) / (1 << 20), double(QFile(package).size()) / (1 << 20));
+                double(total) / (1 << 20), double(largest) / (1 << 20), double(QFile(packageFile).size()) / (1 << 20));
     const QString copyTarget = work + QStringLiteral("/copied");
     const QString installTarget = work + QStringLiteral("/installed");
     const QString script = writeScript(work + QStringLiteral("/install.kvs"), installTarget);
+    QFile scriptFile(script);
+    scriptFile.open(QIODevice::ReadOnly);
+    const QByteArray scriptText = scriptFile.readAll();
+    TXML package;
+    package.LoadFromFile(packageFile);
     Result result;
+    Contender *order[] = {&result.cp, &result.kvscript, &result.run};
     for (int round = 0; round < rounds; ++round) {
-        for (int step = 0; step < 2; ++step) {
+        for (int step = 0; step < 3; ++step) {
+            Contender &contender = *order[(round + step) % 3];   // each goes first once in three rounds
             QDir(copyTarget).removeRecursively();
             QDir(installTarget).removeRecursively();
             syncDisk();
-            const bool copyNow = (round + step) % 2 == 0;   // alternate which goes first
-            const Timed timed = copyNow ? run({QStringLiteral("cp"), QStringLiteral("-r"), source, copyTarget})
-                                        : run({QStringLiteral(KVSCRIPT_PROGRAM), QStringLiteral("--package"), package, script});
+            const QString peakFile = work + QStringLiteral("/peak.txt");
+            const Timed timed = &contender == &result.cp
+                                    ? run({QStringLiteral("cp"), QStringLiteral("-r"), source, copyTarget}, peakFile)
+                                : &contender == &result.kvscript
+                                    ? run({QStringLiteral(KVSCRIPT_PROGRAM), QStringLiteral("--package"), packageFile, script}, peakFile)
+                                    : runInProcess(package, scriptText);
             if (!timed.ok)
-                std::printf("  %s failed\n", copyNow ? "cp -r" : "kvscript");
-            (copyNow ? result.cp : result.install).push_back(timed.seconds);
-            (copyNow ? result.cpCpu : result.installCpu).push_back(timed.cpuSeconds);
-            if (!copyNow)
-                result.installMaxKiB = std::max(result.installMaxKiB, timed.maxResidentKiB);
-            std::printf("  round %d: %-8s %.3f s (cpu %.3f s)  %.0f MiB/s  peak resident %ld KiB\n", round + 1,
-                        copyNow ? "cp -r" : "install", timed.seconds, timed.cpuSeconds,
-                        double(total) / (1 << 20) / timed.seconds, timed.maxResidentKiB);
+                std::printf("  %s failed\n", contender.name);
+            contender.seconds.push_back(timed.seconds);
+            contender.cpu.push_back(timed.cpuSeconds);
+            contender.maxResidentKiB = std::max(contender.maxResidentKiB, timed.maxResidentKiB);
+            std::printf("  round %d: %-9s %.3f s (cpu %.3f s)  %4.0f MiB/s  peak resident %ld KiB%s\n", round + 1,
+                        contender.name, timed.seconds, timed.cpuSeconds, double(total) / (1 << 20) / timed.seconds,
+                        timed.maxResidentKiB, &contender == &result.run ? " above the start of the run" : "");
         }
     }
     if (!run({QStringLiteral("diff"), QStringLiteral("-r"), QStringLiteral("-q"), source, installTarget}).ok)
@@ -181,10 +246,23 @@ Result measure(const QString &work, qint64 total, int rounds)
     return result;
 }
 
+void report(const Result &result, qint64 mebibytes)
+{
+    const double cp = median(result.cp.seconds);
+    std::printf("%lld MiB, medians: cp -r %.3f s (cpu %.3f s); kvscript %.3f s (cpu %.3f s), %.2fx the speed of cp -r; "
+                "the run alone %.3f s (cpu %.3f s), %.2fx the speed of cp -r\n",
+                mebibytes, cp, median(result.cp.cpu), median(result.kvscript.seconds), median(result.kvscript.cpu),
+                cp / median(result.kvscript.seconds), median(result.run.seconds), median(result.run.cpu),
+                cp / median(result.run.seconds));
+    std::printf("    peak resident: cp -r %ld KiB, kvscript %ld KiB, the run alone %ld KiB above its start\n",
+                result.cp.maxResidentKiB, result.kvscript.maxResidentKiB, result.run.maxResidentKiB);
+}
+
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    QCoreApplication app(argc, argv);
     const qint64 mebibytes = qEnvironmentVariableIsSet("KV_BENCH_MIB") ? qEnvironmentVariableIntValue("KV_BENCH_MIB") : 1024;
     const QString parent = qEnvironmentVariable("KV_BENCH_DIR", QDir::tempPath());
     QTemporaryDir work(parent + QStringLiteral("/installfile-bench-XXXXXX"));
@@ -193,14 +271,9 @@ int main()
         return 1;
     }
     const Result large = measure(work.path(), mebibytes << 20, kRounds);
-    const Result small = measure(work.path(), (mebibytes << 20) / 8, 1);
-    const double cp = median(large.cp);
-    const double install = median(large.install);
-    std::printf("\nmedian of %d: cp -r %.3f s, installFile %.3f s; installFile runs at %.2fx the speed of cp -r\n",
-                kRounds, cp, install, cp / install);
-    std::printf("cpu time (user + system), median: cp -r %.3f s, installFile %.3f s\n", median(large.cpCpu),
-                median(large.installCpu));
-    std::printf("kvscript peak resident size: %ld KiB with %lld MiB, %ld KiB with %lld MiB\n", large.installMaxKiB,
-                mebibytes, small.installMaxKiB, mebibytes / 8);
+    const Result small = measure(work.path(), (mebibytes << 20) / 8, kRounds);
+    std::printf("\n");
+    report(large, mebibytes);
+    report(small, mebibytes / 8);
     return 0;
 }
