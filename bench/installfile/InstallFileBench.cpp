@@ -1,11 +1,15 @@
 // How fast installFile writes a package's payload out, against cp -r of the same files, and how
 // much memory it takes. In a temporary folder (below $KV_BENCH_DIR, or the system's temporary
 // folder) it makes a payload of 2,000 files of mixed sizes in 20 folders, 1 GiB together
-// (KV_BENCH_MIB MiB), and a package holding them. Then, alternately, cp -r copies the folder
-// and kvscript runs a script that installs every file of the package into the same tree; each
-// output is removed and the disk synced between runs, outside the timing, and the page cache is
-// warm for both. A second, eight times smaller payload shows whether kvscript's peak resident
-// size depends on the payload's size. Everything is removed at the end.
+// (KV_BENCH_MIB MiB), and a package holding them. Three contenders take turns, each first once
+// in three rounds: cp -r copying the folder; kvscript running a script that installs every file
+// of the package into the same tree (the whole program: start-up, opening the package, the run);
+// and the same script's run alone, in this process, on the package opened beforehand. Outputs
+// are removed and the disk synced between runs, outside the timing; the page cache is warm for
+// all. Wall and processor times are printed (on a busy machine the processor times compare
+// better), and the peak resident sizes: /usr/bin/time's for the programs, the rise above the
+// start for the run alone. A second, eight times smaller payload shows what depends on the
+// payload's size. Everything is removed at the end.
 #include "ProcessMemory.h"
 #include "installer/PackageTree.h"
 #include "installer/PackageWriter.h"

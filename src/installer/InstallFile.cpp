@@ -92,7 +92,7 @@ bool PackageFileInstaller::copyInsideKernel(const TXMLNode &attribute, QFile &ou
         if (copied < 0)
             cannotWrite(target, systemReason(errno));
         if (copied == 0)
-            cannotWrite(target, QStringLiteral("the package ended early"));
+            cannotWrite(target, QStringLiteral("das Paket endet vorzeitig"));
         done += copied;
     }
     return true;
