@@ -86,6 +86,8 @@ HighscoreService::HighscoreService(const ServerOptions &options, ScoreStore &sto
     m_server->set_read_timeout(options.clientTimeoutSeconds, 0);
     m_server->set_write_timeout(options.clientTimeoutSeconds, 0);
     m_server->set_keep_alive_timeout(options.clientTimeoutSeconds);
+    // Headers and body go out in separate writes; without this each reply waits for a delayed ACK.
+    m_server->set_tcp_nodelay(true);
     registerRoutes();
 }
 
