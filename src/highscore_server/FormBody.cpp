@@ -1,20 +1,8 @@
 // Reads an application/x-www-form-urlencoded body strictly.
 #include "FormBody.h"
 
-namespace {
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
+#include <algorithm>
+#include <charconv>
 
 bool percentDecode(std::string_view text, std::string &decoded)
 {
@@ -26,11 +14,14 @@ bool percentDecode(std::string_view text, std::string &decoded)
         } else if (text[i] != '%') {
             decoded += text[i];
         } else {
-            const int high = i + 2 < text.size() ? hexValue(text[i + 1]) : -1;
-            const int low = i + 2 < text.size() ? hexValue(text[i + 2]) : -1;
-            if (high < 0 || low < 0)
+            // Exactly two hexadecimal digits (from_chars takes no sign and no "0x").
+            unsigned byte = 0;
+            const char *digits = text.data() + i + 1;
+            const char *end = text.data() + std::min(i + 3, text.size());
+            const auto [stop, error] = std::from_chars(digits, end, byte, 16);
+            if (error != std::errc() || stop != digits + 2)
                 return false;
-            decoded += static_cast<char>(high * 16 + low);
+            decoded += static_cast<char>(byte);
             i += 2;
         }
     }

@@ -50,25 +50,45 @@ std::string tableHtml(const ListSection &section)
     return html + "</tbody></table>\n";
 }
 
-std::string link(const std::string &query, const std::string &caption)
+std::string link(const std::string &query, const char *caption)
 {
-    return "<a href=\"highscore.php" + escapeHtml(query) + "\">" + caption + "</a>";
+    std::string html = "<a href=\"highscore.php";
+    html += escapeHtml(query);
+    html += "\">";
+    html += caption;
+    html += "</a>";
+    return html;
+}
+
+// The query of a link: the kind (may be empty) and the player being shown (may be empty).
+std::string linkQuery(const std::string &kind, const std::string &player)
+{
+    std::string query;
+    for (const std::string &part : {kind, player}) {
+        if (part.empty())
+            continue;
+        query += query.empty() ? '?' : '&';
+        query += part;
+    }
+    return query;
 }
 
 std::string navigationHtml(const ListQuery &query)
 {
     // The braces of a guid are percent-encoded so that the link stays a plain query.
     std::string player;
-    if (!query.guid.empty())
-        player = "guid=%7B" + query.guid.substr(1, query.guid.size() - 2) + "%7D";
-    const auto withPlayer = [&](const std::string &kind) {
-        if (player.empty())
-            return kind.empty() ? std::string() : "?" + kind;
-        return "?" + (kind.empty() ? player : kind + "&" + player);
-    };
-    return "<nav>" + link(withPlayer(""), "Alle") + link(withPlayer("spielart=1"), "Normales Spiel")
-           + link(withPlayer("spielart=2"), "DeathMatch") + (player.empty() ? "" : link("", "Alle Spieler"))
-           + "</nav>\n";
+    if (!query.guid.empty()) {
+        player = "guid=%7B";
+        player += query.guid.substr(1, query.guid.size() - 2);
+        player += "%7D";
+    }
+    std::string html = "<nav>";
+    html += link(linkQuery({}, player), "Alle");
+    html += link(linkQuery("spielart=1", player), "Normales Spiel");
+    html += link(linkQuery("spielart=2", player), "DeathMatch");
+    if (!player.empty())
+        html += link({}, "Alle Spieler");
+    return html + "</nav>\n";
 }
 
 } // namespace

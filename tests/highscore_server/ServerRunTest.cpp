@@ -88,6 +88,13 @@ TEST(HighscoreServer, TheGamesUploadIsStoredListedAndShown)
     EXPECT_TRUE(page.body.contains("<h2>DeathMatch</h2>"));
     EXPECT_TRUE(page.body.contains("name=\"viewport\""));
     EXPECT_FALSE(page.body.contains("<script"));
+
+    // Anna's own page keeps her in its links and shows no one else.
+    const HttpAnswer own = httpGet(server.port(), listPath + "?guid=%7B0E8D7E33-1111-4A2B-9C3D-ABCDEF012345%7D");
+    EXPECT_TRUE(own.body.contains("href=\"highscore.php?spielart=2&amp;guid=%7B0E8D7E33-1111-4A2B-9C3D-ABCDEF012345%7D\""))
+        << own.body.toStdString();
+    EXPECT_FALSE(own.body.contains("Bert"));
+    EXPECT_TRUE(own.body.contains("J\xC3\xB6rg"));   // uploaded with her guid too
     EXPECT_TRUE(server.stop()) << server.output().toStdString();
 }
 
