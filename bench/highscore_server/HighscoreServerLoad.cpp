@@ -73,10 +73,15 @@ void runClient(int port, int client, Clock::time_point deadline, ClientRecord &r
         const auto result = http.Post("/highscore/savetohighscore.php", uploadBody(guid, client, score),
                                       "application/x-www-form-urlencoded");
         record.uploadMilliseconds.push_back(millisecondsSince(start));
-        if (result && result->status == 200)
+        if (result && result->status == 200) {
             record.accepted.emplace_back(guid, score);
-        else
-            ++record.failed;
+        } else {
+            if (record.failed++ < 3) {
+                std::fprintf(stderr, "upload failed: %s\n",
+                             result ? (std::to_string(result->status) + " " + result->body).c_str()
+                                    : httplib::to_string(result.error()).c_str());
+            }
+        }
     }
 }
 
@@ -156,10 +161,11 @@ int main(int argc, char **argv)
     }
     const double requests = static_cast<double>(uploads.size() + reads.size());
     std::printf("%d clients, %.1f s: %.0f requests (%.0f per second)\n", clients, elapsed, requests, requests / elapsed);
-    std::printf("uploads: %zu, %.0f per second, latency p50 %.2f ms, p99 %.2f ms\n", uploads.size(),
-                static_cast<double>(uploads.size()) / elapsed, percentile(uploads, 0.5), percentile(uploads, 0.99));
-    std::printf("list page reads: %zu, latency p50 %.2f ms, p99 %.2f ms\n", reads.size(), percentile(reads, 0.5),
-                percentile(reads, 0.99));
+    std::printf("uploads: %zu, %.0f per second, latency p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", uploads.size(),
+                static_cast<double>(uploads.size()) / elapsed, percentile(uploads, 0.5), percentile(uploads, 0.99),
+                percentile(uploads, 1.0));
+    std::printf("list page reads: %zu, latency p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", reads.size(),
+                percentile(reads, 0.5), percentile(reads, 0.99), percentile(reads, 1.0));
     std::printf("accepted %zu, failed %zu, in the database %zu, lost %zu\n", accepted, failed, stored.size(), lost);
     return lost == 0 && failed == 0 ? 0 : 1;
 }

@@ -76,9 +76,17 @@ bool readListQuery(const httplib::Request &request, ListQuery &query, std::strin
 
 } // namespace
 
+// The library listens with a queue of 5 waiting connections; many clients connecting at once then
+// find it full and wait a second for their connection to be retried. Listening again on the bound
+// socket enlarges the queue.
+class ListeningServer : public httplib::Server {
+public:
+    void enlargeConnectionQueue() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
 HighscoreService::HighscoreService(const ServerOptions &options, ScoreStore &store, ServerLog &log)
     : m_options(options), m_store(store), m_log(log), m_perAddress(options.uploadsPerMinute),
-      m_perPlayer(options.uploadsPerMinute), m_server(std::make_unique<httplib::Server>())
+      m_perPlayer(options.uploadsPerMinute), m_server(std::make_unique<ListeningServer>())
 {
     const int threads = options.threads;
     m_server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
@@ -86,6 +94,7 @@ HighscoreService::HighscoreService(const ServerOptions &options, ScoreStore &sto
     m_server->set_read_timeout(options.clientTimeoutSeconds, 0);
     m_server->set_write_timeout(options.clientTimeoutSeconds, 0);
     m_server->set_keep_alive_timeout(options.clientTimeoutSeconds);
+    m_server->set_keep_alive_max_count(100);
     // Headers and body go out in separate writes; without this each reply waits for a delayed ACK.
     m_server->set_tcp_nodelay(true);
     registerRoutes();
@@ -189,9 +198,12 @@ void HighscoreService::list(const httplib::Request &request, httplib::Response &
 
 int HighscoreService::bind()
 {
-    if (m_options.port == 0)
-        return m_server->bind_to_any_port(m_options.listenAddress);
-    return m_server->bind_to_port(m_options.listenAddress, m_options.port) ? m_options.port : -1;
+    const int port = m_options.port == 0 ? m_server->bind_to_any_port(m_options.listenAddress)
+                     : m_server->bind_to_port(m_options.listenAddress, m_options.port) ? m_options.port
+                                                                                      : -1;
+    if (port > 0)
+        m_server->enlargeConnectionQueue();
+    return port;
 }
 
 bool HighscoreService::run()

@@ -8,10 +8,10 @@
 #include <memory>
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }
+class ListeningServer;
 class ScoreStore;
 
 // The largest request body taken; the game's form is a few hundred bytes.
@@ -40,5 +40,5 @@ private:
     ServerLog &m_log;
     RateLimiter m_perAddress;
     RateLimiter m_perPlayer;
-    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<ListeningServer> m_server;
 };

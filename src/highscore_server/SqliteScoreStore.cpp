@@ -124,7 +124,8 @@ SqliteScoreStore::~SqliteScoreStore() = default;
 
 std::int64_t SqliteScoreStore::add(const StoredScore &score)
 {
-    return m_pool.with([&score](SqliteConnection &connection) {
+    return m_pool.with([this, &score](SqliteConnection &connection) {
+        std::lock_guard writing(m_writer);
         Statement insert(connection, "INSERT INTO scores (kind, score, level, name, guid, uploaded_at, address) "
                                      "VALUES ($1, $2, $3, $4, $5, $6, $7)");
         insert.bind(1, score.kind).bind(2, score.score).bind(3, score.level).bind(4, score.name).bind(5, score.guid);

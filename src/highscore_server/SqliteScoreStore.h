@@ -4,6 +4,8 @@
 #include "ConnectionPool.h"
 #include "ScoreStore.h"
 
+#include <mutex>
+
 class SqliteConnection;
 
 class SqliteScoreStore : public ScoreStore {
@@ -17,4 +19,7 @@ public:
 
 private:
     ConnectionPool<SqliteConnection> m_pool;
+    // SQLite takes one writer at a time and lets the others poll with growing sleeps; queueing the
+    // writers of this process here keeps an upload's wait short and fair.
+    std::mutex m_writer;
 };
