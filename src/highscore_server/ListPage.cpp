@@ -16,7 +16,8 @@ const char pageStyle[] =
     "table{border-collapse:collapse;width:100%}"
     "th,td{padding:0.3em 0.4em;border-bottom:1px solid #ccc;text-align:left}"
     "td.n,th.n{text-align:right}tr:nth-child(even){background:#f3f3f3}"
-    "td.name{word-break:break-word}nav a{margin-right:0.8em}";
+    "td.name{word-break:break-word}nav a{margin-right:0.8em;display:inline-block;white-space:nowrap}"
+    "@media (max-width:30em){th,td{padding:0.25em 0.15em;font-size:0.95em}}";
 
 std::string kindTitle(int kind)
 {
