@@ -52,8 +52,14 @@ int main(int argc, char **argv)
                                                                  ? std::string("PostgreSQL")
                                                                  : options.database));
         std::thread stopper = stopOnSignal(service, signals);
-        service.run();
+        const bool served = service.run();
+        // Wakes the waiting thread when serving ended without a signal (it ignores a second one).
+        pthread_kill(stopper.native_handle(), SIGTERM);
         stopper.join();
+        if (!served) {
+            log.write("stopped: the listening socket failed");
+            return 1;
+        }
         log.write("stopped");
     } catch (const std::exception &error) {
         std::cerr << "orelode-highscore-server: " << error.what() << "\n";
