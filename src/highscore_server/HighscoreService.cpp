@@ -19,7 +19,7 @@ const char listPaths[] = R"((/highscore)?/highscore\.php)";
 void reply(httplib::Response &response, int status, const std::string &text)
 {
     response.status = status;
-    response.set_content(text + "\n", plainText);
+    response.set_content(text, plainText);   // shown by the game as it is: no line break at the end
 }
 
 // The texts of the answers that the library gives by itself (no route, too large, unreadable).

@@ -39,10 +39,10 @@ TEST(HighscoreServerOnPostgres, TwoServersShareOneListThatOutlivesThem)
         ASSERT_TRUE(WriteSetting(QStringLiteral("proxyip"), QString()));
         const QString guid = QStringLiteral("{0E8D7E33-1111-4A2B-9C3D-ABCDEF012345}");
         const UploadReply stored = postHighscore(uploadFormBody(QStringLiteral("Jörg"), guid, {1234, 1, 3, 40}), 10000);
-        EXPECT_EQ(stored.text, QStringLiteral("Gespeichert: Platz 1 der Bestenliste (normales Spiel).\n"));
+        EXPECT_EQ(stored.text, QStringLiteral("Gespeichert: Platz 1 der Bestenliste (normales Spiel)."));
         qputenv("ORELODE_HIGHSCORE_URL", second.baseUrl());
         const UploadReply better = postHighscore(uploadFormBody(sqlName, guid, {2000, 1, 4, 40}), 10000);
-        EXPECT_EQ(better.text, QStringLiteral("Gespeichert: Platz 1 der Bestenliste (normales Spiel).\n"));
+        EXPECT_EQ(better.text, QStringLiteral("Gespeichert: Platz 1 der Bestenliste (normales Spiel)."));
         qunsetenv("ORELODE_HIGHSCORE_URL");
 
         const QJsonArray seenByFirst = normalList(first);

@@ -54,12 +54,12 @@ TEST(HighscoreServer, TheGamesUploadIsStoredListedAndShown)
 
     const UploadReply first = upload(QStringLiteral("Jörg"), anna, {1234, 1, 3, 40});
     EXPECT_TRUE(first.ok) << first.text.toStdString();
-    EXPECT_EQ(first.text, QStringLiteral("Gespeichert: Platz 1 der Bestenliste (normales Spiel).\n"));
+    EXPECT_EQ(first.text, QStringLiteral("Gespeichert: Platz 1 der Bestenliste (normales Spiel)."));
     EXPECT_TRUE(upload(QStringLiteral("Bert"), bert, {5000, 1, 6, 20}).text.contains(QStringLiteral("Platz 1 ")));
     // An equal score goes below the ones already there.
     EXPECT_TRUE(upload(QStringLiteral("Anna"), anna, {5000, 1, 5, 20}).text.contains(QStringLiteral("Platz 2 ")));
     const UploadReply deathMatch = upload(QStringLiteral("Anna"), anna, {7000, 2, 1, 321});
-    EXPECT_EQ(deathMatch.text, QStringLiteral("Gespeichert: Platz 1 der Bestenliste (DeathMatch).\n"));
+    EXPECT_EQ(deathMatch.text, QStringLiteral("Gespeichert: Platz 1 der Bestenliste (DeathMatch)."));
 
     const QJsonArray normal = listOf(server, 1);
     ASSERT_EQ(normal.size(), 3);
@@ -133,7 +133,7 @@ TEST(HighscoreServer, RefusalsAreTextsThePlayerSees)
         EXPECT_TRUE(answer.body.contains(c.text)) << c.request.left(60).toStdString() << " -> " << answer.body.toStdString();
     }
     EXPECT_EQ(httpPostForm(server.port(), "/highscore/savetohighscore.php", "spiel=orp").body,
-              "Nicht gespeichert: Das Feld \"action\" fehlt.\n");
+              "Nicht gespeichert: Das Feld \"action\" fehlt.");
 
     // Nothing of that was stored, and the server is still there to say so.
     EXPECT_TRUE(listOf(server, 1).isEmpty());
