@@ -113,6 +113,9 @@ void HighscoreService::registerRoutes()
     m_server->Get(savePaths, [](const httplib::Request &, httplib::Response &response) {
         reply(response, 405, "Ergebnisse werden per POST gesendet. Die Bestenliste steht unter highscore.php.");
     });
+    m_server->Post(listPaths, [](const httplib::Request &, httplib::Response &response) {
+        reply(response, 405, "Die Bestenliste wird mit GET abgerufen; Ergebnisse gehen an savetohighscore.php.");
+    });
     m_server->Get("/", [](const httplib::Request &, httplib::Response &response) {
         response.set_redirect("/highscore/highscore.php");
     });

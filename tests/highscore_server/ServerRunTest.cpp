@@ -120,6 +120,7 @@ TEST(HighscoreServer, RefusalsAreTextsThePlayerSees)
         {"POST /savetohighscore.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
          "Content-Length: 5000\r\n\r\n" + QByteArray(5000, 'a'), 413, "zu gro\xC3\x9F"},
         {"GET /highscore/savetohighscore.php HTTP/1.1\r\n\r\n", 405, "POST"},
+        {"POST /highscore/highscore.php HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 405, "GET"},
         {"GET /highscore/highscore.php?spielart=3 HTTP/1.1\r\n\r\n", 400, "Spielart"},
         {"GET /highscore/highscore.php?guid=%27%20OR%201=1 HTTP/1.1\r\n\r\n", 400, "guid"},
         {"GET /highscore/highscore.php?format=xml HTTP/1.1\r\n\r\n", 400, "Format"},
