@@ -37,6 +37,8 @@ public:
             PQfinish(m_connection);
             throw StoreError("Cannot connect to PostgreSQL: " + message);
         }
+        // Names travel as UTF-8 whatever the database's own encoding is.
+        PQsetClientEncoding(m_connection, "UTF8");
     }
     ~PostgresConnection() { PQfinish(m_connection); }
     PostgresConnection(const PostgresConnection &) = delete;
