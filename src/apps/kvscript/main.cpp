@@ -3,6 +3,7 @@
 // with --package the script reads that package as the installer reads its own.
 #include "KvscriptOptions.h"
 #include "KvscriptOutput.h"
+#include "ScriptFile.h"
 
 #include "installer/PackageError.h"
 #include "installer/ScriptHostPackage.h"
@@ -11,12 +12,11 @@
 #include "platform/MessageRecorder.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <cstdio>
 
 namespace {
 
-const char *const usage = "usage: kvscript [--package FILE] [--answer yes|no]... SCRIPT\n";
+const char *const usage = "usage: kvscript [--package FILE] [--answer yes|no]... [--] SCRIPT\n";
 
 const char *const help =
     "Runs the function main of an install script without the installer's window. Every message\n"
@@ -29,6 +29,7 @@ const char *const help =
     "  --answer yes|no   the answer to the next askYesNo question, in order; once they are used\n"
     "                    up every question is answered no\n"
     "  -h, --help        show this text\n"
+    "  --                the next argument is the script, even when it starts with a dash\n"
     "\n"
     "Exit status: 0 when main returned, 1 when the script or package could not be loaded or has\n"
     "no main, 2 when a runtime error ended the run.\n";
@@ -49,13 +50,13 @@ int main(int argc, char **argv)
         std::fputs(help, stdout);
         return 0;
     }
-    QFile file(options.script);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "kvscript: %s: %s\n", options.script.toLocal8Bit().constData(),
-                     file.errorString().toLocal8Bit().constData());
+    QString readError;
+    const std::optional<QByteArray> script = readScriptFile(options.script, readError);
+    if (!script) {
+        std::fprintf(stderr, "%s\n", readError.toLocal8Bit().constData());
         return 1;
     }
-    const QByteArray text = file.readAll();
+    const QByteArray &text = *script;
     TXML package;
     if (!options.package.isEmpty()) {
         try {

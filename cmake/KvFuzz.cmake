@@ -1,0 +1,12 @@
+# KV_FUZZ: a build for the fuzz targets in fuzz/. Every library is compiled for libFuzzer with
+# AddressSanitizer and UndefinedBehaviorSanitizer, so a fault inside any reader is seen where it
+# happens; clang only, as libFuzzer comes with clang.
+option(KV_FUZZ "Build the fuzz targets in fuzz/ (clang, with ASan and UBSan)" OFF)
+if(KV_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "KV_FUZZ needs clang (CC=clang CXX=clang++); this is ${CMAKE_CXX_COMPILER_ID}")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer -g)
+  add_link_options(-fsanitize=address,undefined)
+endif()
