@@ -133,7 +133,7 @@ void savedGameSeeds()
     };
     QByteArray clicks;
     for (int i = 0; i < 48; ++i)
-        clicks += QByteArray{char(i * 7), char(i * 3), char(i % 11)};
+        clicks.append(char(i * 7)).append(char(i * 3)).append(char(i % 11));
     seed("new-game.ors", [](Game &game) { game.StartGame(false); }, clicks);
     seed("deathmatch.ors", [](Game &game) { game.StartGame(true); }, clicks);
     seed("pushed.ors", [](Game &game) {
