@@ -6,15 +6,6 @@
 #include "script/c_runtime_error.h"
 #include "script/c_source.h"
 
-namespace {
-
-void showFatal(const QString &caption, const QString &text)
-{
-    showError(caption, text);
-}
-
-} // namespace
-
 ScriptHostRun::ScriptHostRun() : m_host(m_interpreter)
 {
 }
@@ -26,16 +17,16 @@ bool ScriptHostRun::load(const QByteArray &scriptText)
         m_tokens = Scan(SplitScriptLines(scriptText));
     } catch (const TCScanError &error) {
         showError(QStringLiteral("Fehler"), error.message());
-        showFatal(QStringLiteral("Fatal Error"), QStringLiteral("Parsing failed"));
+        showError(QStringLiteral("Fatal Error"), QStringLiteral("Parsing failed"));
         return false;
     }
     if (!Parse(m_tokens.head(), m_tree)) {
-        showFatal(QStringLiteral("Fatal Error"), QStringLiteral("Parsing failed"));
+        showError(QStringLiteral("Fatal Error"), QStringLiteral("Parsing failed"));
         return false;
     }
     m_interpreter.Prepare(m_tree);
     if (!m_interpreter.PreCheck()) {
-        showFatal(QStringLiteral("Fatal Error"), QStringLiteral("PreCheck failed"));
+        showError(QStringLiteral("Fatal Error"), QStringLiteral("PreCheck failed"));
         return false;
     }
     m_loaded = true;
@@ -48,7 +39,7 @@ ScriptRunResult ScriptHostRun::runMain()
         return ScriptRunResult::NotStarted;
     const TCNode *main = m_interpreter.FindFunction("main");
     if (!main) {
-        showFatal(QStringLiteral("Fataler Fehler"), QStringLiteral("Main-Funktion nicht gefunden"));
+        showError(QStringLiteral("Fataler Fehler"), QStringLiteral("Main-Funktion nicht gefunden"));
         return ScriptRunResult::NotStarted;
     }
     ScriptRunResult result = ScriptRunResult::Finished;

@@ -1,6 +1,8 @@
 // The registry store on QSettings files.
 #include "RegistryStore.h"
 
+#include "SpecialFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,6 +79,21 @@ QString valueKey(const QString &name)
     return name.isEmpty() ? QStringLiteral("Default") : name;
 }
 
+// The one key whose value the store answers itself while none is stored: where programs go.
+bool isProgramsKey(RegistryRoot root, const QString &keyPath)
+{
+    const QString key = keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
+    return root == RegistryRoot::LocalMachine
+           && key.compare(QLatin1String("Software\\Microsoft\\Windows\\CurrentVersion"), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<QString> builtInValue(RegistryRoot root, const QString &keyPath, const QString &name)
+{
+    if (isProgramsKey(root, keyPath) && name.compare(QLatin1String("ProgramFilesDir"), Qt::CaseInsensitive) == 0)
+        return specialFolderPath(SpecialFolder::ProgramFiles);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<RegistryRoot> registryRootFromName(const QString &name)
@@ -117,7 +134,8 @@ bool RegistryKey::open(RegistryRoot root, const QString &keyPath, bool create)
             return false;
     } else {
         place.settings->beginGroup(place.group);
-        if (place.settings->childKeys().isEmpty() && place.settings->childGroups().isEmpty())
+        if (place.settings->childKeys().isEmpty() && place.settings->childGroups().isEmpty()
+            && !isProgramsKey(root, keyPath))
             return false;
     }
     m_root = root;
@@ -134,7 +152,7 @@ std::optional<QString> RegistryKey::readString(const QString &name) const
     place.settings->beginGroup(place.group);
     const QVariant value = place.settings->value(valueKey(name));
     if (!value.isValid())
-        return std::nullopt;
+        return builtInValue(m_root, m_keyPath, name);
     return value.toString();
 }
 
@@ -177,4 +195,77 @@ QStringList RegistryKey::valueNames() const
     KeyPlace place = placeOf(m_root, m_keyPath);
     place.settings->beginGroup(place.group);
     return place.settings->childKeys();
+}
+
+namespace {
+
+QStringList keyNames(const QString &keyPath)
+{
+    return keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+}
+
+// "Software\Maker": its products' keys are files of their own in the maker's folder.
+bool isMakerKey(const QStringList &names)
+{
+    return names.size() == 2 && names[0].compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0;
+}
+
+QStringList productFilesOfMaker(RegistryRoot root, const QString &maker)
+{
+    const QDir folder(registryLocation(root) + QLatin1Char('/') + maker);
+    QStringList files;
+    for (const QString &name : folder.entryList({QStringLiteral("*.conf")}, QDir::Files | QDir::Hidden))
+        files.append(folder.filePath(name));
+    return files;
+}
+
+bool groupHoldsAnything(QSettings &settings, const QString &group)
+{
+    settings.beginGroup(group);
+    const bool holds = !settings.childKeys().isEmpty() || !settings.childGroups().isEmpty();
+    settings.endGroup();
+    return holds;
+}
+
+} // namespace
+
+bool isProtectedRegistryKey(const QString &keyPath)
+{
+    return keyNames(keyPath).size() < 2;
+}
+
+bool registryKeyExists(RegistryRoot root, const QString &keyPath)
+{
+    const QStringList names = keyNames(keyPath);
+    if (isMakerKey(names) && !productFilesOfMaker(root, names[1]).isEmpty())
+        return true;
+    KeyPlace place = placeOf(root, keyPath);
+    return groupHoldsAnything(*place.settings, place.group);
+}
+
+bool removeRegistryKey(RegistryRoot root, const QString &keyPath)
+{
+    if (isProtectedRegistryKey(keyPath))
+        return false;
+    const QStringList names = keyNames(keyPath);
+    bool removed = true;
+    if (isMakerKey(names)) {
+        for (const QString &file : productFilesOfMaker(root, names[1]))
+            removed = QFile::remove(file) && removed;
+    }
+    KeyPlace place = placeOf(root, keyPath);
+    if (place.group.isEmpty()) {
+        // The key is a whole product file: cleared through QSettings first, so that its cache in
+        // this process forgets the values too, then removed.
+        const QString file = place.settings->fileName();
+        place.settings->clear();
+        place.settings->sync();
+        place.settings.reset();
+        return (!QFileInfo::exists(file) || QFile::remove(file)) && removed;
+    }
+    if (!groupHoldsAnything(*place.settings, place.group))
+        return removed;
+    place.settings->remove(place.group);
+    place.settings->sync();
+    return place.settings->status() == QSettings::NoError && removed;
 }

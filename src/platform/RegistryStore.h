@@ -18,6 +18,20 @@ QString registryRootName(RegistryRoot root);
 void setRegistryLocations(const QString &userDir, const QString &machineDir);
 QString registryLocation(RegistryRoot root);
 
+// Keys with fewer than two names (a root key, "Software") hold everybody's settings: they are
+// never removed.
+bool isProtectedRegistryKey(const QString &keyPath);
+// Whether the key holds values or subkeys.
+bool registryKeyExists(RegistryRoot root, const QString &keyPath);
+// Removes the key with all its values and subkeys: for "Software\Maker\Product" the product's
+// whole settings file, for "Software\Maker" every product file of that maker as well. False for
+// a protected key or when a store could not be written.
+bool removeRegistryKey(RegistryRoot root, const QString &keyPath);
+
+// The machine key "Software\Microsoft\Windows\CurrentVersion" answers "ProgramFilesDir" with
+// the programs folder of SpecialFolders (a per-user folder, /opt for root) while no value is
+// stored there, so installers find a place to install to on a fresh machine; a stored value wins.
+//
 // One open key. Opening, reading and writing never throw; failures are reported by the results.
 class RegistryKey {
 public:

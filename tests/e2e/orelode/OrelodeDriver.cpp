@@ -5,93 +5,24 @@
 // every step go to the folder named on the command line.
 #include "highscore/Highscore.h"
 #include "platform/MessageRecorder.h"
+#include "XSession.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtEndian>
 #include <cstdio>
-#include <cstdlib>
+
+using namespace e2e;
 
 namespace {
 
-QString shotFolder;
-int failures = 0;
-
-void check(bool ok, const char *what)
-{
-    std::fprintf(stderr, "%s: %s\n", ok ? "ok" : "FAILED", what);
-    if (!ok)
-        ++failures;
-}
-
-QString run(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-void pause(int milliseconds)
-{
-    QThread::msleep(milliseconds);
-}
-
-QImage screenshot(const QString &name)
-{
-    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    image.save(shotFolder + QLatin1Char('/') + name + QStringLiteral(".png"));
-    return image;
-}
-
-// The main window by its title, waiting for it to appear.
 QString findMainWindow()
 {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        const QString id = run({"search", "--onlyvisible", "--name", "^Orelode 1.52$"}).section('\n', 0, 0);
-        if (!id.isEmpty())
-            return id;
-        pause(200);
-    }
-    return {};
-}
-
-struct Geometry {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-Geometry geometryOf(const QString &window)
-{
-    Geometry g;
-    const QStringList lines = run({"getwindowgeometry", "--shell", window}).split('\n');
-    for (const QString &line : lines) {
-        const int value = line.section('=', 1).toInt();
-        if (line.startsWith("X=")) g.x = value;
-        if (line.startsWith("Y=")) g.y = value;
-        if (line.startsWith("WIDTH=")) g.width = value;
-        if (line.startsWith("HEIGHT=")) g.height = value;
-    }
-    return g;
-}
-
-void key(const QString &window, const QString &keys)
-{
-    run({"windowfocus", "--sync", window});
-    run({"key", "--clearmodifiers", keys});
-    pause(400);
-}
-
-void typeText(const QString &text)
-{
-    run({"type", "--delay", "20", text});
-    pause(200);
+    return findWindow(QStringLiteral("^Orelode 1.52$"));
 }
 
 // The saved file's header: state, columns delivered, columns of the level, level, score.
@@ -124,8 +55,9 @@ int main(int argc, char **argv)
     qputenv("ORELODE_HIGHSCORE_URL", "http://127.0.0.1:9/");
     qputenv("ALSOFT_DRIVERS", "null");
     QGuiApplication app(argc, argv);
-    shotFolder = QString::fromLocal8Bit(argv[2]);
+    const QString shotFolder = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(shotFolder);
+    setShotFolder(shotFolder);
 
     QProcess game;
     game.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -136,7 +68,7 @@ int main(int argc, char **argv)
     pause(2500);
     screenshot("1-language-chooser");
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    run({"mousemove", QString::number(screen.width() / 2 + 35), QString::number(screen.height() / 2 + 18),
+    xdotool({"mousemove", QString::number(screen.width() / 2 + 35), QString::number(screen.height() / 2 + 18),
          "click", "1"});
     const QString window = findMainWindow();
     check(!window.isEmpty(), "the main window appears after the language was chosen");
@@ -161,7 +93,7 @@ int main(int argc, char **argv)
         for (int row = 10; row >= 8; --row) {
             const int x = paintLeft + 30 * column - 5;
             const int y = paintTop + 29 * row + 16;
-            run({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"});
+            xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"});
             pause(120);
         }
     }
@@ -179,7 +111,7 @@ int main(int argc, char **argv)
     pause(500);
     screenshot("6-save-dialog");
     typeText(first);
-    run({"key", "Return"});
+    xdotool({"key", "Return"});
     pause(800);
     const QByteArray saved = readAll(first);
     check(saved.size() == 356, "the saved game has 356 bytes");
@@ -202,10 +134,10 @@ int main(int argc, char **argv)
     pause(500);
     screenshot("8-open-dialog");
     typeText(first);
-    run({"key", "Return"});
+    xdotool({"key", "Return"});
     pause(800);
     screenshot("9-question");
-    run({"key", "Return"});  // Yes: the running game may go
+    xdotool({"key", "Return"});  // Yes: the running game may go
     pause(800);
     screenshot("10-loaded");
 
@@ -213,7 +145,7 @@ int main(int argc, char **argv)
     key(window, "s");
     pause(500);
     typeText(second);
-    run({"key", "Return"});
+    xdotool({"key", "Return"});
     pause(800);
     check(readAll(second) == saved, "the loaded game saves to the same bytes");
 
@@ -222,7 +154,7 @@ int main(int argc, char **argv)
     key(window, "x");
     pause(800);
     screenshot("11-close-question");
-    run({"key", "Return"});
+    xdotool({"key", "Return"});
     check(game.waitForFinished(10000), "orelode ends after the close question");
     check(game.exitCode() == 0, "orelode exits cleanly");
 
@@ -233,6 +165,6 @@ int main(int argc, char **argv)
     table.LoadHighscore();
     check(messages.messages().isEmpty() && table.CheckHighscore(), "highscore.dat passes its check values");
 
-    std::fprintf(stderr, "%s\n", failures == 0 ? "all checks passed" : "some checks FAILED");
-    return failures == 0 ? 0 : 1;
+    std::fprintf(stderr, "%s\n", failures() == 0 ? "all checks passed" : "some checks FAILED");
+    return failures() == 0 ? 0 : 1;
 }
