@@ -8,6 +8,7 @@
 #include "highscore/Highscore.h"
 #include "installer/PackageTree.h"
 #include "installer/PackageWriter.h"
+#include "installer/UninstallData.h"
 #include "platform/Clock.h"
 #include "platform/MessageRecorder.h"
 
@@ -167,6 +168,22 @@ void highscoreSeeds()
     }, QByteArray("\x10\0\0\0\x01\0\0\0", 8) + "x");
 }
 
+void uninstallSeeds()
+{
+    UninstallData small;
+    small.addLine("dateien", "/opt/kerv/orelode/orelode");
+    writeSeed("uninstall", QStringLiteral("one-file.dat"), small.text());
+    UninstallData full;
+    full.addLine("ordner", "/opt/kerv/orelode/");
+    full.addLine("ordner", "/opt/kerv/orelode/sounds/");
+    for (const char *file : {"orelode", "sounds/push.wav", "hilfe/index.html", "kerv-produkte.pdf"})
+        full.addLine("dateien", QByteArray("/opt/kerv/orelode/") + file);
+    full.addLine("registry", "HKEY_CURRENT_USER\\\\Software\\Kerv-Software\\Orelode");
+    full.addLine("registry", "HKEY_LOCAL_MACHINE\\\\Software\\Kerv-Software");
+    full.addLine("startmenu", "Orelode \xfc" "ber alles");
+    writeSeed("uninstall", QStringLiteral("installation.dat"), full.text());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -185,5 +202,6 @@ int main(int argc, char **argv)
     waveSeeds();
     savedGameSeeds();
     highscoreSeeds();
+    uninstallSeeds();
     return 0;
 }
