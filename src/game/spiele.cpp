@@ -2,7 +2,9 @@
 #include "spiele.h"
 
 #include "Game.h"
+#include "platform/FolderSync.h"
 #include "platform/MessageService.h"
+#include "platform/RegularFile.h"
 #include "services/multilang.h"
 
 #include <QFile>
@@ -63,11 +65,16 @@ bool SaveGame(const Game &game, const QString &fileName)
         showError(GetText(2), QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
         return false;
     }
+    syncFolderOf(fileName);
     return true;
 }
 
 bool LoadGame(Game &game, const QString &fileName)
 {
+    if (isSpecialFile(fileName)) {
+        reportReadFailure(fileName, QStringLiteral("The file %1.").arg(QLatin1StringView(NotRegularFileReason)));
+        return false;
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         reportReadFailure(fileName, file.errorString());

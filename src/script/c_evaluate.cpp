@@ -210,8 +210,10 @@ void TCInterpreterEx::executeBlock(const TCNode *node, TCVarStack &stack)
 
 void TCInterpreterEx::executeWhile(const TCNode *node, TCVarStack &stack)
 {
-    while (condition(node->FirstChild, node, stack))
+    while (condition(node->FirstChild, node, stack)) {
+        takeStep(node);
         execute(node->FirstChild->Next, stack);
+    }
 }
 
 void TCInterpreterEx::executeIf(const TCNode *node, TCVarStack &stack)
@@ -310,8 +312,10 @@ TCValue TCInterpreterEx::evalWhile(const TCNode *node, TCVarStack &stack)
         return {};
     }
     TCValue result;
-    while (condition(test, node, stack))
+    while (condition(test, node, stack)) {
+        takeStep(node);
         result = evaluate(test->Next, stack);
+    }
     return result;
 }
 
@@ -320,6 +324,7 @@ TCValue TCInterpreterEx::evalDoWhile(const TCNode *node, TCVarStack &stack)
     const TCNode *body = node->FirstChild;
     TCValue result;
     do {
+        takeStep(node);
         result = evaluate(body, stack);
     } while (condition(body->Next, node, stack));
     return result;
@@ -333,6 +338,7 @@ TCValue TCInterpreterEx::evalFor(const TCNode *node, TCVarStack &stack)
     const TCNode *body = step->Next;
     execute(start, stack);
     while (condition(test, node, stack)) {
+        takeStep(node);
         execute(body, stack);
         execute(step, stack);
     }

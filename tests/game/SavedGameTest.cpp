@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <sys/stat.h>
 
 namespace {
 
@@ -185,6 +186,22 @@ TEST_F(SavedGame, ShortOrMissingFilesAreReportedAndChangeNothing)
         ASSERT_EQ(messages.messages().size(), 1);
         EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Error);
         EXPECT_TRUE(messages.messages()[0].text.contains(path)) << messages.messages()[0].text.toStdString();
+    }
+}
+
+TEST_F(SavedGame, PipesAndDevicesAreRefusedWithoutBlocking)
+{
+    const QString fifo = makeTestFolder(QStringLiteral("special-games")) + QStringLiteral("/pipe.ors");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {fifo, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")}) {
+        game.setUpIdleBoard();
+        const QStringList before = boardPicture(game.board);
+        messages.clear();
+        EXPECT_FALSE(OpenSavedGame(game, path)) << path.toStdString();
+        EXPECT_EQ(boardPicture(game.board), before);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].text,
+                  QStringLiteral("Cannot read file \"%1\". The file is not a regular file.").arg(path));
     }
 }
 
