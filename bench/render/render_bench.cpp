@@ -1,8 +1,8 @@
 // What drawing the board costs: one composed frame of a full board with overlays, the 30 ms tick
 // of an idle board (which must cost next to nothing), the gold-block tick with its labels and
 // paint, and a whole redraw of the board picture.
-#include "game/BoardView.h"
-#include "game/DrawingPresentation.h"
+#include "window/BoardView.h"
+#include "window/DrawingPresentation.h"
 #include "game/Game.h"
 #include "platform/Clock.h"
 

@@ -1,9 +1,9 @@
 #include "UnitProxy.h"
 
 #include "DialogFrame.h"
-#include "multilang.h"
+#include "services/multilang.h"
 #include "platform/MessageService.h"
-#include "settings.h"
+#include "services/settings.h"
 #include "widgets/kvbutton.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "UnitUeber.h"
 
-#include "HelpCommands.h"
-#include "multilang.h"
+#include "services/HelpCommands.h"
+#include "services/multilang.h"
 #include "widgets/Hyperlink.h"
 #include "widgets/kvbutton.h"
 #include "widgets/texturen.h"

@@ -1,7 +1,7 @@
 #include "UnitName.h"
 
 #include "platform/MessageService.h"
-#include "services/UnitProxy.h"
+#include "dialogs/UnitProxy.h"
 #include "services/multilang.h"
 #include "services/settings.h"
 #include "widgets/kvbutton.h"

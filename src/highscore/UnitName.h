@@ -3,7 +3,7 @@
 #pragma once
 
 #include "HighscoreUpload.h"
-#include "services/DialogFrame.h"
+#include "dialogs/DialogFrame.h"
 
 #include <QDialog>
 #include <functional>

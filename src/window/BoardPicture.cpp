@@ -1,9 +1,9 @@
 #include "BoardPicture.h"
 
-#include "BoardGeometry.h"
-#include "Game.h"
+#include "game/BoardGeometry.h"
+#include "game/Game.h"
 #include "PictureText.h"
-#include "Scoring.h"
+#include "game/Scoring.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -2,8 +2,8 @@
 // size labels on the largest gold block.
 #pragma once
 
-#include "Board.h"
-#include "BonusIcons.h"
+#include "game/Board.h"
+#include "game/BonusIcons.h"
 
 #include <QImage>
 #include <QList>

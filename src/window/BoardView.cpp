@@ -3,7 +3,7 @@
 #include "BoardView.h"
 
 #include "BoardPicture.h"
-#include "Game.h"
+#include "game/Game.h"
 #include "OverlayPainter.h"
 #include "PauseBitmap.h"
 #include "services/multilang.h"

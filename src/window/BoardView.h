@@ -10,9 +10,9 @@
 // which itself ends in the repaint handler.
 #pragma once
 
-#include "Board.h"
-#include "GamePresentation.h"
-#include "SequenceQueue.h"
+#include "game/Board.h"
+#include "game/GamePresentation.h"
+#include "game/SequenceQueue.h"
 
 #include <QImage>
 #include <QList>

@@ -3,7 +3,7 @@
 // game waits between them. The next compose brings the overlays back.
 #include "BoardView.h"
 
-#include "BoardGeometry.h"
+#include "game/BoardGeometry.h"
 #include "BoardPicture.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The boss key's watcher.
 #include "BossKey.h"
 
-#include "platform/KeyWatcher.h"
+#include "desktop/KeyWatcher.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "BoardView.h"
-#include "GamePresentation.h"
+#include "game/GamePresentation.h"
 
 class DrawingPresentation : public GamePresentation {
 public:

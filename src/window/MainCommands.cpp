@@ -10,7 +10,7 @@
 #include "platform/Shell.h"
 #include "services/multilang.h"
 #include "services/settings.h"
-#include "spiele.h"
+#include "game/spiele.h"
 
 #include <QAction>
 #include <QColorDialog>

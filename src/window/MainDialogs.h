@@ -3,7 +3,7 @@
 // left empty does nothing (the chooser then answers German).
 #pragma once
 
-#include "GamePresentation.h"
+#include "game/GamePresentation.h"
 
 #include <functional>
 

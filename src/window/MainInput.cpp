@@ -1,9 +1,9 @@
 // The mouse on the paint area.
 #include "MainInput.h"
 
-#include "BoardGeometry.h"
-#include "Game.h"
-#include "Scoring.h"
+#include "game/BoardGeometry.h"
+#include "game/Game.h"
+#include "game/Scoring.h"
 #include "platform/Clock.h"
 #include "services/multilang.h"
 

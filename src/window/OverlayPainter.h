@@ -3,7 +3,7 @@
 // without a background; banners and texts carry a red shadow.
 #pragma once
 
-#include "SequenceQueue.h"
+#include "game/SequenceQueue.h"
 
 class QPainter;
 class QSize;

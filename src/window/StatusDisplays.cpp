@@ -1,7 +1,7 @@
 // The read-outs under the board.
 #include "StatusDisplays.h"
 
-#include "Game.h"
+#include "game/Game.h"
 #include "MainActions.h"
 #include "services/multilang.h"
 #include "widgets/KVSiebenSeg2.h"

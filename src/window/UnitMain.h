@@ -5,8 +5,8 @@
 #pragma once
 
 #include "BoardView.h"
-#include "Game.h"
-#include "GamePresentation.h"
+#include "game/Game.h"
+#include "game/GamePresentation.h"
 #include "MainDialogs.h"
 #include "highscore/Highscore.h"
 #include "sound/GameSounds.h"

@@ -1,4 +1,4 @@
-#include "platform/KeyWatcher.h"
+#include "desktop/KeyWatcher.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>

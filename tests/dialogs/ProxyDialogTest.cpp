@@ -1,5 +1,5 @@
 #include "ModalDriver.h"
-#include "services/UnitProxy.h"
+#include "dialogs/UnitProxy.h"
 #include "services/multilang.h"
 #include "services/settings.h"
 #include "widgets/kvbutton.h"

@@ -2,8 +2,8 @@
 // the bonus icons, the next level, and the hints.
 #include "WindowFixture.h"
 
-#include "game/MainInput.h"
-#include "game/PaintBox.h"
+#include "window/MainInput.h"
+#include "window/PaintBox.h"
 #include "services/multilang.h"
 
 #include <QTest>

@@ -3,10 +3,10 @@
 // boss key.
 #include "WindowFixture.h"
 
-#include "game/BossKey.h"
-#include "game/CoverForm.h"
-#include "game/MainActions.h"
-#include "game/StatusDisplays.h"
+#include "window/BossKey.h"
+#include "window/CoverForm.h"
+#include "window/MainActions.h"
+#include "window/StatusDisplays.h"
 #include "services/multilang.h"
 #include "services/settings.h"
 

@@ -4,7 +4,7 @@
 #include "RenderFixture.h"
 
 #include "game/BoardGeometry.h"
-#include "game/BoardPicture.h"
+#include "window/BoardPicture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "RenderFixture.h"
 
 #include "game/BoardGeometry.h"
-#include "game/BoardPicture.h"
+#include "window/BoardPicture.h"
 
 #include <QDir>
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "GameFixture.h"
-#include "game/BoardView.h"
-#include "game/DrawingPresentation.h"
+#include "window/BoardView.h"
+#include "window/DrawingPresentation.h"
 
 #include <QImage>
 #include <QList>

@@ -3,8 +3,8 @@
 #include "RenderFixture.h"
 
 #include "game/BoardGeometry.h"
-#include "game/OverlayPainter.h"
-#include "game/PauseBitmap.h"
+#include "window/OverlayPainter.h"
+#include "window/PauseBitmap.h"
 #include "services/multilang.h"
 
 namespace {

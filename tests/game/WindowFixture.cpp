@@ -2,7 +2,7 @@
 #include "WindowFixture.h"
 
 #include "game/BoardGeometry.h"
-#include "game/PaintBox.h"
+#include "window/PaintBox.h"
 #include "services/multilang.h"
 #include "services/settings.h"
 

@@ -5,9 +5,9 @@
 
 #include "GameFixture.h"
 #include "TestEnvironment.h"
-#include "game/OrelodeWindows.h"
-#include "game/StatusDisplays.h"
-#include "game/UnitMain.h"
+#include "window/OrelodeWindows.h"
+#include "window/StatusDisplays.h"
+#include "window/UnitMain.h"
 #include "widgets/KVSiebenSeg2.h"
 
 #include <QLabel>

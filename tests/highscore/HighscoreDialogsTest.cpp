@@ -1,4 +1,4 @@
-#include "../services/ModalDriver.h"
+#include "ModalDriver.h"
 #include "TestEnvironment.h"
 #include "highscore/EnterHighscore.h"
 #include "highscore/Highscore.h"

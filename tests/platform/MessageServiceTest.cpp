@@ -44,3 +44,11 @@ TEST(MessageService, CarriageReturnsBecomeLineBreaks)
 {
     EXPECT_EQ(messageDisplayText(QStringLiteral("a\rb\r\nc")), QStringLiteral("a\nb\nc"));
 }
+
+// This program links no window library: with no responder a question cannot be asked and gets its
+// default answer instead of blocking.
+TEST(MessageService, WithoutAWindowLibraryQuestionsGetTheirDefault)
+{
+    EXPECT_FALSE(askYesNo(QStringLiteral("Frage"), QStringLiteral("no box"), MessageAnswer::No));
+    EXPECT_TRUE(askYesNo(QStringLiteral("Frage"), QStringLiteral("no box"), MessageAnswer::Yes));
+}
