@@ -5,40 +5,24 @@
 #include "window/DrawingPresentation.h"
 #include "game/Game.h"
 #include "platform/Clock.h"
+#include "NullPresentation.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Draws through a BoardView as the main window does; everything else is silent.
-class ViewPresentation : public DrawingPresentation {
-public:
-    void playSoundEvent(int) override {}
-    void showScore(int) override {}
-    void showColumnsDelivered(int) override {}
-    void showColumnsOfLevel(int) override {}
-    void showLevel(int) override {}
-    void updateDisplays() override {}
-    void setPauseChecked(bool) override {}
-    void setAdvanceTimerEnabled(bool) override {}
-    void processPendingEvents() override {}
-    void showLargestBlock(const QString &) override {}
-    void showFreeColumns(const QString &, const QColor &) override {}
-    void enterHighscore(const GameResult &) override {}
-    void resetLastEnteredScore() override {}
-};
-
 // A full decorative board in a window-sized picture, with two bonus icons.
 struct Scene {
     ManualClock clock;
-    ViewPresentation screen;
-    Game game{screen};
+    NullPresentation screen;
+    DrawingPresentation drawing;
+    Game game{screen.rolesDrawingTo(drawing)};
     BoardView view{game};
 
     Scene()
     {
-        screen.setBoardView(&view);
+        drawing.setBoardView(&view);
         game.seedRandom(7);
         game.setUpIdleBoard();
         game.BonusIcons.AddBonusIcon(ikGoldNuggets);

@@ -35,7 +35,7 @@ BENCHMARK(BM_IdleGoldBlockTick);
 void BM_OverlayTickWithPopup(benchmark::State &state)
 {
     for (auto _ : state) {
-        window->addSequence(Overlay{OverlayKind::PointsPopup, 300, 150, 1000, {}});
+        window->boardView().addSequence(Overlay{OverlayKind::PointsPopup, 300, 150, 1000, {}});
         for (int tick = 0; tick < 15; ++tick) {
             window->boardView().sequenztimerTimer();
             QApplication::processEvents();

@@ -3,7 +3,9 @@
 // and goes when it reaches the lifetime of its kind.
 #pragma once
 
-#include "GamePresentation.h"
+#include "Overlay.h"
+
+#include <QList>
 
 #include <QString>
 #include <array>

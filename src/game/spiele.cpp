@@ -114,7 +114,7 @@ bool SaveRunningGame(const Game &game, const QString &fileName)
 
 bool OpenSavedGame(Game &game, const QString &fileName)
 {
-    if (game.GameState != gsIdle && !askYesNo(GetText(42), GetText(44)))
+    if (game.GameState != gsIdle && !game.confirm(44))
         return false;
     if (!LoadGame(game, fileName))
         return false;

@@ -3,7 +3,7 @@
 // window's paint area only paints frame(). Every change of the frame ends with the repaint
 // handler, so the window sees each animation frame at once (the window passes repaint()).
 //
-// The window owns one BoardView beside its Game and forwards its GamePresentation drawing calls
+// The window owns one BoardView beside its Game and forwards the game's drawing calls
 // one to one. Nothing here is a widget: it draws into QImages only.
 //
 // The paint area's own paint event must only paint frame(); it must not call PaintBox1Paint,
@@ -47,7 +47,7 @@ public:
     // game.StartCashIn() itself; a handler set here replaces that.
     void setLevelBannerEndedHandler(std::function<void()> handler) { m_levelBannerEnded = std::move(handler); }
 
-    // --- GamePresentation, one call each ---
+    // --- The game's drawing role, one call each ---
     void redrawBoard();    // DrawBoard into the board picture
     void paint() { PaintBox1Paint(); }
     void composeFrame() { ComposeFrame(false); }

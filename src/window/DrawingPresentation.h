@@ -1,12 +1,12 @@
-// A GamePresentation whose drawing calls go to a BoardView, one to one; sounds, counters, timers
-// and the highscore hand-over are left to the class that derives from it (the main window).
-// The view is set after construction because it needs the game, which needs this presentation.
+// The game's drawing role played by a BoardView, one call to one: what the main window and the
+// drawing tests use. The view is set after construction because it needs the game, which needs
+// this drawing.
 #pragma once
 
 #include "BoardView.h"
 #include "game/GamePresentation.h"
 
-class DrawingPresentation : public GamePresentation {
+class DrawingPresentation : public BoardDrawing {
 public:
     void setBoardView(BoardView *view) { m_view = view; }
     BoardView *boardView() const { return m_view; }
@@ -25,6 +25,6 @@ public:
     void clearSequences() override { m_view->clearSequences(); }
     void labelGoldBlock(const QList<CellPos> &cells, int size) override { m_view->labelGoldBlock(cells, size); }
 
-protected:
+private:
     BoardView *m_view = nullptr;
 };

@@ -126,8 +126,8 @@ void TformMain::aSpielladenExecute()
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
         return;
     if (OpenSavedGame(m_game, OpenDialog1->selectedFiles().constFirst())) {
-        redrawBoard();
-        paint();
+        m_view.redrawBoard();
+        m_view.paint();
         UpdateDisplays();
     }
 }
@@ -144,7 +144,7 @@ void TformMain::setLanguage(int language)
     (void)WriteSetting(QStringLiteral("sprache"), QString::number(language));
     ApplyLanguage();
     // The pause picture speaks the new language from the next paint on.
-    paint();
+    m_view.paint();
 }
 
 void TformMain::aDeutschExecute()

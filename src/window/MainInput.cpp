@@ -29,7 +29,7 @@ void MainInput::PaintBox1MouseDown(int x, int y, Qt::MouseButton)
                 m_draggedIconId = icon->Id;
                 m_window.setDragCursor(true);
             } else {
-                m_window.playSoundEvent(seLaugh);
+                m_window.playSoundEvent(SoundEvent::Laugh);
             }
         }
     }

@@ -3,6 +3,8 @@
 // and the bonus bar, which the hint timer hides again.
 #pragma once
 
+#include "sound/SoundEvent.h"
+
 #include <QDateTime>
 #include <QPoint>
 #include <QSize>
@@ -14,7 +16,7 @@ class Game;
 
 // What the input handler needs from the window.
 struct InputWindow {
-    std::function<void(int)> playSoundEvent;
+    std::function<void(SoundEvent)> playSoundEvent;
     std::function<void(bool)> setDragCursor;           // the drag cursor on the whole window, or the default
     std::function<void(const QString &, QPoint)> showHint;  // hint text at a paint-area point
     std::function<void()> hideHint;

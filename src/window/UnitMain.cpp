@@ -37,6 +37,7 @@ constexpr int MinimumClientHeight = 433;
 
 TformMain::TformMain(QWidget *parent) : QMainWindow(parent), Colour1(DefaultColour1), Colour2(DefaultColour2)
 {
+    m_drawing.setBoardView(&m_view);
     setObjectName(QStringLiteral("formMain"));
     setWindowTitle(QStringLiteral("Orelode 1.52"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -105,7 +106,7 @@ void TformMain::createComponents()
     ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
 
     InputWindow window;
-    window.playSoundEvent = [this](int event) { PlaySoundEvent(event); };
+    window.playSoundEvent = [this](SoundEvent event) { playSoundEvent(event); };
     window.setDragCursor = [this](bool dragging) {
         if (dragging)
             setCursor(Qt::DragMoveCursor);

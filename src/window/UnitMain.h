@@ -1,10 +1,12 @@
 // The main window of Orelode (`TformMain`): the board's paint area, the read-outs under it, the
 // menu, the five timers, the file and colour dialogs, the backdrop and the boss key. The rules
 // live in Game; this window shows the game, feeds it the timers, the mouse and the keys, and is
-// the GamePresentation the game draws and sounds through.
+// plays the game's presentation roles: drawing through its board view, sound, read-outs, timers
+// and the questions.
 #pragma once
 
 #include "BoardView.h"
+#include "DrawingPresentation.h"
 #include "game/Game.h"
 #include "game/GamePresentation.h"
 #include "MainDialogs.h"
@@ -25,7 +27,11 @@ class TCoverForm;
 class TLabel90;
 class TPaintBox;
 
-class TformMain : public QMainWindow, public GamePresentation {
+class TformMain : public QMainWindow,
+                  public SoundOutput,
+                  public StatusReadout,
+                  public GameTimers,
+                  public PlayerDialogs {
     Q_OBJECT
 public:
     // FormCreate: the installation identifier and the sound player.
@@ -84,31 +90,19 @@ public:
     void aUeberExecute();
     void aProxySettingsExecute();
 
-    // --- GamePresentation ---
-    void redrawBoard() override;
-    void paint() override;
-    void composeFrame() override;
-    void showSlideFrame(int filledColumn, int step) override;
-    void showDropInFrame(int step) override;
-    void showFallingStone(int column, int row, std::uint8_t code) override;
-    void showBoardPicture() override;
-    void beginBounce(int column, int row) override;
-    void showBounceFrame(int column, int row, int offset) override;
-    void addSequence(const Overlay &overlay) override;
-    void deletePersistentTexts() override;
-    void clearSequences() override;
-    void playSoundEvent(int event) override;
+    // --- The game's roles besides the drawing (which goes to the board view) ---
+    void playSoundEvent(SoundEvent event) override;
     void showScore(int score) override;
     void showColumnsDelivered(int columns) override;
     void showColumnsOfLevel(int columns) override;
     void showLevel(int level) override;
     void updateDisplays() override;
     void setPauseChecked(bool checked) override;
-    void setAdvanceTimerEnabled(bool enabled) override;
-    void processPendingEvents() override;
     void showLargestBlock(const QString &text) override;
     void showFreeColumns(const QString &text, const QColor &colour) override;
-    void labelGoldBlock(const QList<CellPos> &cells, int size) override;
+    void setAdvanceTimerEnabled(bool enabled) override;
+    void processPendingEvents() override;
+    bool askYesNo(const QString &caption, const QString &text) override;
     void enterHighscore(const GameResult &result) override;
     void resetLastEnteredScore() override;
 
@@ -144,7 +138,8 @@ private:
     void chooseColour(int &colour);
     void showFileDialogTexts();
 
-    Game m_game{*this};
+    DrawingPresentation m_drawing;
+    Game m_game{GamePresentation{m_drawing, *this, *this, *this, *this}};
     BoardView m_view{m_game};
     Highscore m_highscore;
     GameSounds m_sounds;

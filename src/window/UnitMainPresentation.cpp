@@ -1,32 +1,19 @@
-// The main window as the game's presentation: drawing goes to the board view, counters to the
-// read-outs, sounds to the player, the advance timer and the highscore entry to the window.
+// The main window in the game's roles: counters to the read-outs, sounds to the player, the
+// advance timer, questions and the highscore entry to the window (drawing goes to the board view).
 #include "UnitMain.h"
 
 #include "MainActions.h"
 #include "StatusDisplays.h"
+#include "platform/MessageService.h"
 #include "widgets/KVSiebenSeg2.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
 
-void TformMain::redrawBoard() { m_view.redrawBoard(); }
-void TformMain::paint() { m_view.paint(); }
-void TformMain::composeFrame() { m_view.composeFrame(); }
-void TformMain::showSlideFrame(int filledColumn, int step) { m_view.showSlideFrame(filledColumn, step); }
-void TformMain::showDropInFrame(int step) { m_view.showDropInFrame(step); }
-void TformMain::showFallingStone(int column, int row, std::uint8_t code) { m_view.showFallingStone(column, row, code); }
-void TformMain::showBoardPicture() { m_view.showBoardPicture(); }
-void TformMain::beginBounce(int column, int row) { m_view.beginBounce(column, row); }
-void TformMain::showBounceFrame(int column, int row, int offset) { m_view.showBounceFrame(column, row, offset); }
-void TformMain::addSequence(const Overlay &overlay) { m_view.addSequence(overlay); }
-void TformMain::deletePersistentTexts() { m_view.deletePersistentTexts(); }
-void TformMain::clearSequences() { m_view.clearSequences(); }
-void TformMain::labelGoldBlock(const QList<CellPos> &cells, int size) { m_view.labelGoldBlock(cells, size); }
-
-void TformMain::playSoundEvent(int event)
+void TformMain::playSoundEvent(SoundEvent event)
 {
-    PlaySoundEvent(event);
+    PlaySoundEvent(static_cast<int>(event));
 }
 
 void TformMain::showScore(int score)
@@ -80,6 +67,11 @@ void TformMain::showLargestBlock(const QString &text)
 void TformMain::showFreeColumns(const QString &text, const QColor &colour)
 {
     m_displays->showFreeColumns(text, colour);
+}
+
+bool TformMain::askYesNo(const QString &caption, const QString &text)
+{
+    return ::askYesNo(caption, text);
 }
 
 void TformMain::enterHighscore(const GameResult &result)

@@ -91,7 +91,7 @@ TEST_F(GameTest, GoldBlockTickWritesLabelsWarnsAndPaints)
 
     screen.clear();
     game.GoldBlockTick();
-    EXPECT_FALSE(screen.sounds.contains(seWarnOneFree)) << "warned once";
+    EXPECT_FALSE(screen.sounds.contains(SoundEvent::WarnOneFree)) << "warned once";
 }
 
 TEST_F(GameTest, GoldBlockTickWithoutGoldLabelsNothing)

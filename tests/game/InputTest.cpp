@@ -14,7 +14,7 @@ const QStringList RedColumnOne = {
     "R", "R", "R", "R", "R", "R", "R", "R", "R", "R",
 };
 
-int count(const QList<int> &events, int event)
+int count(const QList<SoundEvent> &events, SoundEvent event)
 {
     return static_cast<int>(events.count(event));
 }
@@ -30,15 +30,15 @@ TEST_F(WindowTest, PressHitsTheCellUnderThePointAndNothingLeftOfColumnOne)
     // x 9 lies left of column 1 (column 0): no stone, so the game laughs and the board stays.
     click({9, 40});
     EXPECT_EQ(boardPicture(game().board)[0].left(1), "R");
-    EXPECT_EQ(count(sounds, seLaugh), 1);
-    EXPECT_EQ(count(sounds, seGroupClick), 0);
+    EXPECT_EQ(count(sounds, SoundEvent::Laugh), 1);
+    EXPECT_EQ(count(sounds, SoundEvent::GroupClick), 0);
 
     // (15, 40) is column 1, row 1: the red column goes, one point of penalty.
     click({15, 40});
     EXPECT_TRUE(game().board.ColumnEmpty(1));
     EXPECT_EQ(game().Score, 9);
-    EXPECT_EQ(count(sounds, seGroupClick), 1);
-    EXPECT_EQ(count(sounds, seLaugh), 1);
+    EXPECT_EQ(count(sounds, SoundEvent::GroupClick), 1);
+    EXPECT_EQ(count(sounds, SoundEvent::Laugh), 1);
 }
 
 TEST_F(WindowTest, PressOnAnEmptyCellLaughsOnlyInARunningGame)
@@ -51,7 +51,7 @@ TEST_F(WindowTest, PressOnAnEmptyCellLaughsOnlyInARunningGame)
 
     startPlaying({".", ".", ".", ".", ".", ".", ".", ".", ".", "GG"});
     click(cellCentre(5, 5));
-    EXPECT_EQ(sounds, QList<int>{seLaugh});
+    EXPECT_EQ(sounds, QList<SoundEvent>{SoundEvent::Laugh});
 
     // Paused: nothing at all.
     sounds.clear();
@@ -78,7 +78,7 @@ TEST_F(WindowTest, DraggingTheConversionIconTurnsARedGroupOfFiveIntoGold)
         "RRG......",
     });
     const TBonusIcon icon = game().BonusIcons.AddBonusIcon(ikGoldConversion);
-    form().redrawBoard();
+    form().boardView().redrawBoard();
     const QPoint onIcon(icon.Left + 10, icon.Top + 10);
 
     // Released over gold: nothing happens and the icon stays.
@@ -100,7 +100,7 @@ TEST_F(WindowTest, DraggingTheConversionIconTurnsARedGroupOfFiveIntoGold)
     EXPECT_EQ(rows[8].left(2), "GB");
     EXPECT_EQ(rows[9].left(3), "GGG");
     EXPECT_FALSE(game().BonusIcons.HasBonusIcon(ikGoldConversion));
-    EXPECT_EQ(count(sounds, seCash), 1);
+    EXPECT_EQ(count(sounds, SoundEvent::Cash), 1);
     const SequenceQueue &queue = form().boardView().sequences();
     ASSERT_EQ(queue.SequenceCount(), 1);
     EXPECT_EQ(queue.at(1).Kind, int(OverlayKind::GoldText));
@@ -116,7 +116,7 @@ TEST_F(WindowTest, TheNuggetIconIsUsedByAPressWithoutLaughing)
     const TBonusIcon icon = game().BonusIcons.AddBonusIcon(ikGoldNuggets);
     click({icon.Left + 50, icon.Top + 10});
     EXPECT_FALSE(game().BonusIcons.HasBonusIcon(ikGoldNuggets));
-    EXPECT_EQ(count(sounds, seLaugh), 0);
+    EXPECT_EQ(count(sounds, SoundEvent::Laugh), 0);
     // The scripted generator starts the nuggets in column 2: every second column from there.
     EXPECT_EQ(game().board.code(2, 10), scGold);
     EXPECT_EQ(game().board.code(3, 10), scEmpty);
@@ -137,7 +137,7 @@ TEST_F(WindowTest, APressWhileWaitingStartsTheNextLevelUnlessPaused)
     EXPECT_EQ(game().GameState, gsPlaying);
     EXPECT_EQ(game().Level, 3);
     EXPECT_EQ(form().displays().levellabel->text(), "Stufe 3");
-    EXPECT_EQ(count(sounds, seLaugh), 0) << "the press hit no stone, but the game was not running yet";
+    EXPECT_EQ(count(sounds, SoundEvent::Laugh), 0) << "the press hit no stone, but the game was not running yet";
 }
 
 TEST_F(WindowTest, HintsOverTheIconsAndTheBonusBarGoAfterTheirPause)

@@ -11,7 +11,7 @@ RenderTest::RenderTest()
     // As in the idle window: a full board gives no warning.
     game.warnings.WarnedOneFree = true;
     game.warnings.WarnedNoneFree = true;
-    screen.setBoardView(&view);
+    drawing.setBoardView(&view);
     view.setRepaintHandler([this] {
         ++repaints;
         if (keep)

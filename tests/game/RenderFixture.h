@@ -1,32 +1,16 @@
-// A game whose presentation draws for real: the drawing calls go to a BoardView as in the main
-// window, the other calls do nothing. Every frame the view hands to the paint
+// A game whose drawing is real: the drawing calls go to a BoardView as in the main window, the
+// other roles do nothing. Every frame the view hands to the paint
 // area can be kept for inspection.
 #pragma once
 
 #include "GameFixture.h"
+#include "NullPresentation.h"
 #include "window/BoardView.h"
 #include "window/DrawingPresentation.h"
 
 #include <QImage>
 #include <QList>
 #include <gtest/gtest.h>
-
-class ViewPresentation : public DrawingPresentation {
-public:
-    void playSoundEvent(int) override {}
-    void showScore(int) override {}
-    void showColumnsDelivered(int) override {}
-    void showColumnsOfLevel(int) override {}
-    void showLevel(int) override {}
-    void updateDisplays() override {}
-    void setPauseChecked(bool) override {}
-    void setAdvanceTimerEnabled(bool) override {}
-    void processPendingEvents() override {}
-    void showLargestBlock(const QString &) override {}
-    void showFreeColumns(const QString &, const QColor &) override {}
-    void enterHighscore(const GameResult &) override {}
-    void resetLastEnteredScore() override {}
-};
 
 class RenderTest : public ::testing::Test {
 protected:
@@ -42,9 +26,10 @@ protected:
 
     ManualClock clock;
     MessageRecorder messages;
-    ViewPresentation screen;
+    NullPresentation screen;
+    DrawingPresentation drawing;
     ScriptedRandom scripted;
-    Game game{screen};
+    Game game{screen.rolesDrawingTo(drawing)};
     BoardView view{game};
     int repaints = 0;
     bool keep = false;

@@ -80,7 +80,8 @@ TEST_F(SavedGame, LoadsTheFixtureAndCarriesOn)
     game.BonusIcons.AddBonusIcon(ikGoldNuggets);
     const QString path = writeFile(QStringLiteral("fixture.ors"), fixture());
     ASSERT_TRUE(OpenSavedGame(game, path));
-    EXPECT_TRUE(messages.messages().isEmpty()) << "no question while idle";
+    EXPECT_TRUE(screen.questions.isEmpty()) << "no question while idle";
+    EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_EQ(game.GameState, gsPlaying);
     EXPECT_EQ(game.Level, 3);
     EXPECT_EQ(game.Score, 12345);
@@ -192,12 +193,11 @@ TEST_F(SavedGame, LoadingDuringAGameAsksFirst)
 {
     startPlaying({"RRR"});
     const QString path = writeFile(QStringLiteral("ask.ors"), fixture());
-    messages.queueAnswer(MessageAnswer::No);
+    screen.answers << false << true;
     EXPECT_FALSE(OpenSavedGame(game, path));
     EXPECT_EQ(game.board.code(1, 1), scRed);
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Möchten Sie das laufende Spiel wirklich abbrechen?"));
-    messages.queueAnswer(MessageAnswer::Yes);
+    ASSERT_EQ(screen.questions.size(), 1);
+    EXPECT_EQ(screen.questions[0].text, QStringLiteral("Möchten Sie das laufende Spiel wirklich abbrechen?"));
     EXPECT_TRUE(OpenSavedGame(game, path));
     EXPECT_EQ(game.Score, 12345);
 }

@@ -56,7 +56,7 @@ TEST_F(GroupClick, OtherStonesCostOnePointButNeverBelowZero)
     EXPECT_EQ(game.Score, 0);
     game.ClickGroup({3, 10}, 75, 300);
     EXPECT_EQ(game.Score, 0);
-    EXPECT_EQ(screen.sounds, (QList<int>{2, 2})) << "no cash sound for a penalty";
+    EXPECT_EQ(screen.sounds, (QList<SoundEvent>{SoundEvent::GroupClick, SoundEvent::GroupClick})) << "no cash sound for a penalty";
     EXPECT_EQ(screen.callsStartingWith("score"), (QStringList{"score 0", "score 0"}));
     EXPECT_TRUE(screen.overlays.isEmpty());
 }
@@ -118,7 +118,7 @@ TEST_F(BonusHandOut, HundredThousandGivesANuggetIconAndResetsTheBaseline)
     EXPECT_EQ(game.BonusIcons.icons()[0].IconKind, ikGoldNuggets);
     EXPECT_EQ(game.BonusIcons.icons()[0].Left, 29);
     EXPECT_EQ(game.BonusBaseline, 100000);
-    EXPECT_EQ(screen.sounds, QList<int>{4});
+    EXPECT_EQ(screen.sounds, (QList<SoundEvent>{SoundEvent::Stone}));
 }
 
 TEST_F(BonusHandOut, TwoHundredThousandGivesBothIconsAtOnce)
@@ -132,7 +132,7 @@ TEST_F(BonusHandOut, TwoHundredThousandGivesBothIconsAtOnce)
     EXPECT_EQ(game.BonusIcons.icons()[1].IconKind, ikGoldNuggets);
     EXPECT_EQ(game.BonusIcons.icons()[1].Left, 134);
     EXPECT_EQ(game.BonusBaseline, 250000);
-    EXPECT_EQ(screen.sounds, (QList<int>{4, 4}));
+    EXPECT_EQ(screen.sounds, (QList<SoundEvent>{SoundEvent::Stone, SoundEvent::Stone}));
 }
 
 TEST_F(BonusHandOut, HeldNuggetIconKeepsTheBaselineAndSoundsAtEveryCall)
@@ -144,7 +144,7 @@ TEST_F(BonusHandOut, HeldNuggetIconKeepsTheBaselineAndSoundsAtEveryCall)
     game.CheckBonus();
     EXPECT_EQ(game.BonusBaseline, 0);
     EXPECT_EQ(game.BonusIcons.icons().size(), 1);
-    EXPECT_EQ(screen.sounds, (QList<int>{4, 4}));
+    EXPECT_EQ(screen.sounds, (QList<SoundEvent>{SoundEvent::Stone, SoundEvent::Stone}));
 
     // Once the held icon is used, the next scoring event hands it out again.
     game.BonusIcons.RemoveBonusIcon(game.BonusIcons.icons()[0].Id);
@@ -162,7 +162,7 @@ TEST_F(BonusHandOut, HeldConversionIconResetsTheBaselineWithoutASecondOne)
     game.CheckBonus();
     EXPECT_EQ(game.BonusIcons.icons().size(), 2);
     EXPECT_EQ(game.BonusBaseline, 200000);
-    EXPECT_EQ(screen.sounds, (QList<int>{4, 4}));
+    EXPECT_EQ(screen.sounds, (QList<SoundEvent>{SoundEvent::Stone, SoundEvent::Stone}));
 }
 
 TEST_F(BonusHandOut, BelowTheStepNothingHappens)
@@ -201,7 +201,7 @@ TEST_F(IconUse, NuggetIconDropsGoldIntoEverySecondColumnWithRoom)
     EXPECT_EQ(game.board.code(4, 10), scGold);
     EXPECT_EQ(game.board.code(10, 1), scGold);
     EXPECT_EQ(game.board.code(11, 1), scEmpty);
-    EXPECT_EQ(screen.sounds, (QList<int>{4, 4}));
+    EXPECT_EQ(screen.sounds, (QList<SoundEvent>{SoundEvent::Stone, SoundEvent::Stone}));
     EXPECT_EQ(screen.overlaysOfKind(OverlayKind::LandingFlash).size(), 2);
     EXPECT_EQ(screen.calls.last(), "paint");
 }

@@ -46,5 +46,5 @@ protected:
     MessageRecorder messages;
     ScriptedRandom scripted;
     std::unique_ptr<OrelodeWindows> windows;
-    QList<int> sounds;  // the sound events raised, in order
+    QList<SoundEvent> sounds;  // the sound events raised, in order
 };
