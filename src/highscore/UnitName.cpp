@@ -4,6 +4,7 @@
 #include "dialogs/UnitProxy.h"
 #include "services/multilang.h"
 #include "services/settings.h"
+#include "sound/SoundEvent.h"
 #include "widgets/kvbutton.h"
 #include "widgets/texturen.h"
 
@@ -11,8 +12,6 @@
 #include <QLineEdit>
 
 namespace {
-
-constexpr int NameDialogSoundEvent = 8;
 
 QLabel *transparentLabel(QWidget *parent, const QString &name, int pixelSize, bool bold)
 {
@@ -87,7 +86,7 @@ QString TformName::ShowForEntry()
     setCaptions();
     centreOnScreen(this);
     if (m_playSoundEvent)
-        m_playSoundEvent(NameDialogSoundEvent);
+        m_playSoundEvent(static_cast<int>(::SoundEvent::Highscore));
     kvbHochladen->setEnabled(true);
     Edit1->setFocus();
     Edit1->selectAll();

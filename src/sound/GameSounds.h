@@ -2,6 +2,7 @@
 // setting "sound", and the player that the main window owns through this object.
 #pragma once
 
+#include "SoundEvent.h"
 #include "kvdirectsound.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 
 class GameSounds {
 public:
-    static constexpr int EventCount = 11;
+    static constexpr int EventCount = static_cast<int>(SoundEvent::LastColumn);
 
     // `programFolder` holds the folder "sounds"; by default the folder of the program file.
     explicit GameSounds(const QString &programFolder = QString());

@@ -62,14 +62,6 @@ void BoardView::addSequence(const Overlay &overlay)
     ComposeFrame(false);
 }
 
-void BoardView::AddSequence(int kind, int x, int y, int value, const QString &text)
-{
-    if (!m_queue.AddSequence(kind, x, y, value, text))
-        return;
-    m_dirty = true;
-    ComposeFrame(false);
-}
-
 void BoardView::deletePersistentTexts()
 {
     const int before = m_queue.SequenceCount();
@@ -107,7 +99,7 @@ void BoardView::ComposeFrame(bool tick)
         int i = 1;
         while (i <= m_queue.SequenceCount()) {
             if (m_queue.expired(i)) {
-                if (m_queue.at(i).Kind == static_cast<int>(OverlayKind::LevelBanner))
+                if (m_queue.at(i).Kind == OverlayKind::LevelBanner)
                     ++bannersEnded;
                 m_queue.DeleteSequence(i);
                 continue;  // the next entry moved into i

@@ -71,7 +71,6 @@ public:
     // The board picture with the running overlays into the frame; tick ages them. Does nothing
     // while paused.
     void ComposeFrame(bool tick);
-    void AddSequence(int kind, int x, int y, int value, const QString &text);
     void DeletePersistentTexts() { deletePersistentTexts(); }
 
     const SequenceQueue &sequences() const { return m_queue; }

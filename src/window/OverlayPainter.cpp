@@ -10,8 +10,6 @@
 
 namespace {
 
-enum : int { kPopup = 1, kFlash = 2, kBanner = 3, kLasting = 4, kAnnouncement = 5, kGoldText = 6 };
-
 // Announcements swell to 15 points, hold, and shrink away towards their end at 55.
 int swellSize(int age)
 {
@@ -53,62 +51,63 @@ void drawFlash(QPainter &painter, const tSequenz &entry)
 
 } // namespace
 
-int OverlayTextSize(int kind, int age)
+int OverlayTextSize(OverlayKind kind, int age)
 {
     switch (kind) {
-    case kPopup: return 3 * age + 6;
-    case kBanner: return std::min(age, 26);
-    case kLasting: return std::min(age, 18);
-    case kAnnouncement:
-    case kGoldText: return swellSize(age);
-    default: return 0;
+    case OverlayKind::PointsPopup: return 3 * age + 6;
+    case OverlayKind::LevelBanner: return std::min(age, 26);
+    case OverlayKind::PersistentText: return std::min(age, 18);
+    case OverlayKind::Announcement:
+    case OverlayKind::GoldText: return swellSize(age);
+    case OverlayKind::LandingFlash: break;
     }
+    return 0;
 }
 
-bool SameLookAtAges(int kind, int age, int otherAge)
+bool SameLookAtAges(OverlayKind kind, int age, int otherAge)
 {
-    if (kind == kFlash)
+    if (kind == OverlayKind::LandingFlash)
         return age == otherAge;
     return OverlayTextSize(kind, age) == OverlayTextSize(kind, otherAge);
 }
 
 void DrawOverlay(QPainter &painter, QSize size, const tSequenz &entry)
 {
-    if (entry.Kind == kFlash) {
+    if (entry.Kind == OverlayKind::LandingFlash) {
         drawFlash(painter, entry);
         return;
     }
     const int points = OverlayTextSize(entry.Kind, entry.Age);
     if (points <= 0)
         return;
-    const QString text = entry.Kind == kPopup    ? QString::number(entry.Value)
-                         : entry.Kind == kBanner ? GetText(33)
+    const QString text = entry.Kind == OverlayKind::PointsPopup    ? QString::number(entry.Value)
+                         : entry.Kind == OverlayKind::LevelBanner ? GetText(33)
                                                  : entry.Text;
     painter.setFont(pictureFont(QStringLiteral("Verdana"), points));
     const QFontMetrics metrics = painter.fontMetrics();
     switch (entry.Kind) {
-    case kPopup: {
+    case OverlayKind::PointsPopup: {
         const QPoint at = centredOn(entry.X, entry.Y, metrics, text);
         drawOutlinedText(painter, at.x(), at.y(), text);
         break;
     }
-    case kBanner: {
+    case OverlayKind::LevelBanner: {
         const QPoint at = centredIn(size, metrics, text, 0);
         drawShadowedText(painter, at.x(), at.y(), text);
         break;
     }
-    case kLasting:
-    case kAnnouncement: {
+    case OverlayKind::PersistentText:
+    case OverlayKind::Announcement: {
         const QPoint at = centredIn(size, metrics, text, entry.Y);
         drawShadowedText(painter, at.x(), at.y(), text);
         break;
     }
-    case kGoldText: {
+    case OverlayKind::GoldText: {
         const QPoint at = centredOn(entry.X, entry.Y, metrics, text);
         drawShadowedText(painter, at.x(), at.y(), text);
         break;
     }
-    default:
+    case OverlayKind::LandingFlash:
         break;
     }
 }

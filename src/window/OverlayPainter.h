@@ -8,12 +8,12 @@
 class QPainter;
 class QSize;
 
-// Point size of the text of an entry at its age (kinds 1, 3, 4, 5, 6); 0 for kind 2.
-int OverlayTextSize(int kind, int age);
+// Point size of the text of an entry at its age; 0 for a landing flash, which has no text.
+int OverlayTextSize(OverlayKind kind, int age);
 
 // True when the entry looks the same at both ages (a text that has stopped growing or holds its
 // size); a landing flash changes with every age.
-bool SameLookAtAges(int kind, int age, int otherAge);
+bool SameLookAtAges(OverlayKind kind, int age, int otherAge);
 
-// Draws the entry into a picture of the given size; unknown kinds draw nothing.
+// Draws the entry into a picture of the given size.
 void DrawOverlay(QPainter &painter, QSize size, const tSequenz &entry);

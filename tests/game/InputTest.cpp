@@ -103,7 +103,7 @@ TEST_F(WindowTest, DraggingTheConversionIconTurnsARedGroupOfFiveIntoGold)
     EXPECT_EQ(count(sounds, SoundEvent::Cash), 1);
     const SequenceQueue &queue = form().boardView().sequences();
     ASSERT_EQ(queue.SequenceCount(), 1);
-    EXPECT_EQ(queue.at(1).Kind, int(OverlayKind::GoldText));
+    EXPECT_EQ(queue.at(1).Kind, OverlayKind::GoldText);
     EXPECT_EQ(queue.at(1).Text, "+5 GOLD!");
     EXPECT_EQ(queue.at(1).X, target.x() + form().paintBox()->x());
     EXPECT_EQ(queue.at(1).Y, target.y() + form().paintBox()->y());

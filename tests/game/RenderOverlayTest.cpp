@@ -38,7 +38,7 @@ TEST_F(RenderTest, APointsPopupGrowsFromNineToFortyEightPointsAndIsGoneOnTheFift
         SCOPED_TRACE(tick);
         const int age = view.sequences().at(1).Age;
         EXPECT_EQ(age, tick);
-        EXPECT_EQ(OverlayTextSize(1, age), 3 * tick + 6);
+        EXPECT_EQ(OverlayTextSize(OverlayKind::PointsPopup, age), 3 * tick + 6);
         view.sequenztimerTimer();
         // Drawn at the age before the tick, and bigger each time.
         const int white = countPixels(view.frame(), White, QRect(0, 0, Width, Height));
@@ -76,13 +76,13 @@ TEST_F(RenderTest, AnnouncementsSwellHoldAndShrink)
 {
     const QList<QPair<int, int>> ageToSize = {{1, 1}, {15, 15}, {16, 15}, {40, 15}, {41, 14}, {54, 1}};
     for (const auto &[age, size] : ageToSize) {
-        EXPECT_EQ(OverlayTextSize(5, age), size) << age;
-        EXPECT_EQ(OverlayTextSize(6, age), size) << age;
+        EXPECT_EQ(OverlayTextSize(OverlayKind::Announcement, age), size) << age;
+        EXPECT_EQ(OverlayTextSize(OverlayKind::GoldText, age), size) << age;
     }
-    EXPECT_EQ(OverlayTextSize(3, 25), 25);
-    EXPECT_EQ(OverlayTextSize(3, 79), 26);
-    EXPECT_EQ(OverlayTextSize(4, 17), 17);
-    EXPECT_EQ(OverlayTextSize(4, 5000), 18);
+    EXPECT_EQ(OverlayTextSize(OverlayKind::LevelBanner, 25), 25);
+    EXPECT_EQ(OverlayTextSize(OverlayKind::LevelBanner, 79), 26);
+    EXPECT_EQ(OverlayTextSize(OverlayKind::PersistentText, 17), 17);
+    EXPECT_EQ(OverlayTextSize(OverlayKind::PersistentText, 5000), 18);
 }
 
 TEST_F(RenderTest, OnlyTimerTicksAgeTheOverlays)
