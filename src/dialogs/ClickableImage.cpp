@@ -1,3 +1,4 @@
+// A picture that acts as a button on a release of the left button over it.
 #include "ClickableImage.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// What the game's dialogs share: the fixed frame with a close box, centring, the caption.
 #include "DialogFrame.h"
 
 #include "widgets/WidgetAssets.h"

@@ -1,3 +1,4 @@
+// The proxy dialog: the highscore upload's proxy address and port, read and stored as settings.
 #include "UnitProxy.h"
 
 #include "DialogFrame.h"

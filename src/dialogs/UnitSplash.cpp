@@ -1,3 +1,4 @@
+// The splash window: the framed title picture, closing itself after three seconds.
 #include "UnitSplash.h"
 
 #include "DialogFrame.h"

@@ -1,3 +1,4 @@
+// The language chooser of the first start: a flag each for German and English.
 #include "UnitSprachDialog.h"
 
 #include "ClickableImage.h"

@@ -1,3 +1,4 @@
+// The about box: title, version, pictures, and the links to the help and the catalogue.
 #include "UnitUeber.h"
 
 #include "services/HelpCommands.h"

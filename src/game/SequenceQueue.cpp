@@ -1,3 +1,4 @@
+// The overlay queue: lifetimes of the kinds, adding, deleting and ageing entries.
 #include "SequenceQueue.h"
 
 int SequenceLifetime(OverlayKind kind)

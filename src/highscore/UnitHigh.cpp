@@ -1,3 +1,4 @@
+// The highscore list dialog: the ten places, deleting the table and the link to the online list.
 #include "UnitHigh.h"
 
 #include "Highscore.h"

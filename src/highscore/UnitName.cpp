@@ -1,3 +1,4 @@
+// The name dialog of a new highscore: the name entry and the upload button.
 #include "UnitName.h"
 
 #include "platform/MessageService.h"

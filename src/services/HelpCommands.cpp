@@ -1,3 +1,4 @@
+// Opens the help pages of the current language and the product catalogue.
 #include "HelpCommands.h"
 
 #include "multilang.h"

@@ -1,3 +1,4 @@
+// Draws the board picture: stones, bonus icons, the bonus bar and the gold-block labels.
 #include "BoardPicture.h"
 
 #include "game/BoardGeometry.h"

@@ -1,3 +1,4 @@
+// Draws one overlay of the queue: pop-ups, landing flashes, the level banner and texts.
 #include "OverlayPainter.h"
 
 #include "PictureText.h"

@@ -1,3 +1,4 @@
+// The pause picture: black with the pause text in the current language.
 #include "PauseBitmap.h"
 
 #include "PictureText.h"

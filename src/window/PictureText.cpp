@@ -1,3 +1,4 @@
+// Text on the board's pictures: point-sized fonts at 96 dpi, outlined and shadowed text.
 #include "PictureText.h"
 
 #include <QFontMetrics>

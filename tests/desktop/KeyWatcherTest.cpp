@@ -1,3 +1,4 @@
+// The key watcher without X11: keys typed into the program's own windows.
 #include "desktop/KeyWatcher.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// The proxy dialog: what it shows, stores and corrects.
 #include "ModalDriver.h"
 #include "dialogs/UnitProxy.h"
 #include "services/multilang.h"

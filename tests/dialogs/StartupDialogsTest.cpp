@@ -1,3 +1,4 @@
+// The language chooser, the splash window and the about box.
 #include "ModalDriver.h"
 #include "platform/MessageRecorder.h"
 #include "platform/Shell.h"

@@ -1,3 +1,4 @@
+// The drawing fixture: a game drawing into a real BoardView, and picture helpers.
 #include "RenderFixture.h"
 
 #include "game/BoardGeometry.h"

@@ -1,3 +1,4 @@
+// The highscore list and the name dialog, driven as the player would.
 #include "ModalDriver.h"
 #include "TestEnvironment.h"
 #include "highscore/EnterHighscore.h"

@@ -1,3 +1,4 @@
+// The name dialog's upload button against a local server.
 #include "ModalDriver.h"
 #include "LocalHttpServer.h"
 #include "highscore/UnitName.h"

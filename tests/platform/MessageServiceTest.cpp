@@ -1,3 +1,4 @@
+// The message service: the recorder, queued answers, display text, and no box without a window.
 #include "platform/MessageRecorder.h"
 #include "platform/MessageService.h"
 

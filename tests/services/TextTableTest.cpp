@@ -1,3 +1,4 @@
+// The text table in German and English.
 #include "services/multilang.h"
 
 #include <gtest/gtest.h>
