@@ -3,6 +3,7 @@
 // paint, and a whole redraw of the board picture.
 #include "window/BoardView.h"
 #include "window/DrawingPresentation.h"
+#include "game/BoardGeometry.h"
 #include "game/Game.h"
 #include "platform/Clock.h"
 #include "NullPresentation.h"
@@ -28,7 +29,7 @@ struct Scene {
         game.BonusIcons.AddBonusIcon(ikGoldNuggets);
         game.BonusIcons.AddBonusIcon(ikGoldConversion);
         game.Score = 123456;
-        view.createPictures(QSize(979, BoardView::DesignedHeight));
+        view.createPictures(QSize(979, DesignedBoardHeight));
         game.GoldBlockTick();
     }
 

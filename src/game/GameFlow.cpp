@@ -2,6 +2,7 @@
 // advance, the pay-out, the next level, abort, pause and the close question.
 #include "Game.h"
 
+#include "BoardGeometry.h"
 #include "Scoring.h"
 #include "services/multilang.h"
 
@@ -119,7 +120,7 @@ void Game::CashInTick()
         if (CashInColumn >= 1 && CashInColumn <= BoardColumns && board.ColumnEmpty(CashInColumn)) {
             const qint64 points = qint64(Level) * 100;
             m_presentation.sound.playSoundEvent(SoundEvent::Cash);
-            m_presentation.drawing.addSequence(Overlay{OverlayKind::PointsPopup, CashInColumn * 30, CashInY,
+            m_presentation.drawing.addSequence(Overlay{OverlayKind::PointsPopup, CashInColumn * ColumnPitch, CashInY,
                                                int(std::clamp<qint64>(points, 0, INT_MAX)), {}});
             Score = addPoints(Score, points);
             CheckBonus();

@@ -72,12 +72,6 @@ void DrawStone(QImage &target, std::uint8_t code, int row, int column)
     drawStone(painter, code, row, column);
 }
 
-QRect BonusBarFrame(QSize size)
-{
-    // From (W - 200, H - 30) to (W - 50, H - 10), right and bottom edges excluded.
-    return QRect(QPoint(size.width() - 200, size.height() - 30), QSize(150, 20));
-}
-
 int BonusBarFill(int score, int baseline, bool holdsNuggetIcon)
 {
     // Penalties after a hand-out can leave the score below the baseline; the bar then stays
@@ -88,7 +82,7 @@ int BonusBarFill(int score, int baseline, bool holdsNuggetIcon)
 
 static void drawBonusBar(QPainter &painter, QSize size, int score, int baseline, bool holdsNuggetIcon)
 {
-    const QRect frame = BonusBarFrame(size);
+    const QRect frame = bonusBarFrame(size);
     const int fill = BonusBarFill(score, baseline, holdsNuggetIcon);
     if (fill > 0)
         painter.fillRect(QRect(frame.topLeft(), QSize(fill, frame.height())), Qt::blue);
@@ -131,5 +125,5 @@ void LabelGoldBlock(QImage &target, const QList<CellPos> &cells, int size)
     const int width = metrics.horizontalAdvance(text);
     const int height = metrics.height();
     for (const CellPos &cell : cells)
-        drawOutlinedText(painter, 30 * cell.column - width / 2 - 5, 29 * cell.row - height / 2 + 18, text);
+        drawOutlinedText(painter, stoneLeft(cell.column) + 15 - width / 2, stoneTop(cell.row) + 18 - height / 2, text);
 }

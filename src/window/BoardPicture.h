@@ -36,8 +36,6 @@ void DrawStone(QImage &target, std::uint8_t code, int row, int column);
 // covers the top of the one below), the bonus icons, the bonus bar.
 void DrawBoard(QImage &target, const BoardScene &scene);
 
-// The bonus bar's frame in a picture of the size.
-QRect BonusBarFrame(QSize size);
 // Blue pixels of the bar: 150 · the filled share, truncated, held within the frame.
 int BonusBarFill(int score, int baseline, bool holdsNuggetIcon);
 void DrawBonusBar(QImage &target, int score, int baseline, bool holdsNuggetIcon);

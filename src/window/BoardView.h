@@ -25,9 +25,6 @@ class Game;
 
 class BoardView {
 public:
-    // The height the paint area is designed with.
-    static constexpr int DesignedHeight = 361;
-
     explicit BoardView(Game &game);
 
     // The first showing of the window: creates the board picture, the pause picture and the frame

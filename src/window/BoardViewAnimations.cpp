@@ -17,7 +17,7 @@ void BoardView::showSlideFrame(int filledColumn, int step)
     const int height = m_boardBitmap.height() - 35;
     if (filledColumn > 1) {
         QPainter painter(&m_frame);
-        painter.drawImage(QPoint(9 + step, 0), m_boardBitmap, QRect(9, 0, 30 * filledColumn - 30, height));
+        painter.drawImage(QPoint(9 + step, 0), m_boardBitmap, QRect(9, 0, ColumnPitch * (filledColumn - 1), height));
     }
     m_dirty = true;
     frameChanged();

@@ -55,10 +55,8 @@ void MainInput::PaintBox1MouseMove(int x, int y)
             showHint(GetText(icon->IconKind == ikGoldNuggets ? 95 : 96), x, y);
         return;
     }
-    const QSize board = m_window.boardSize();
-    const int w = board.width();
-    const int h = board.height();
-    if (x >= w - 200 && x <= w - 50 && y >= h - 30 && y <= h - 10) {
+    // The hint answers up to the frame's right and bottom edges, inclusive.
+    if (bonusBarFrame(m_window.boardSize()).adjusted(0, 0, 1, 1).contains(x, y)) {
         const int missing = PointsToNextBonus(m_game.Score, m_game.BonusBaseline,
                                               m_game.BonusIcons.HasBonusIcon(ikGoldNuggets));
         showHint(GetText(94) + QString::number(missing), x, y);

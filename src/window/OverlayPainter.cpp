@@ -2,6 +2,7 @@
 #include "OverlayPainter.h"
 
 #include "PictureText.h"
+#include "game/BoardGeometry.h"
 #include "services/multilang.h"
 
 #include <QFontMetrics>
@@ -34,8 +35,8 @@ QPoint centredOn(int x, int y, const QFontMetrics &metrics, const QString &text)
 void drawFlash(QPainter &painter, const tSequenz &entry)
 {
     const int a = entry.Age;
-    const int bx = 30 * entry.X - 20;
-    const int by = 29 * entry.Y;
+    const int bx = stoneLeft(entry.X);
+    const int by = stoneTop(entry.Y);
     painter.setPen(Qt::white);
     painter.setBrush(Qt::NoBrush);
     // Rectangles given by their corners, the right and bottom edges excluded.

@@ -6,6 +6,7 @@
 #include "MainActions.h"
 #include "MainInput.h"
 #include "PaintBox.h"
+#include "game/BoardGeometry.h"
 #include "StatusDisplays.h"
 #include "platform/Guid.h"
 #include "services/multilang.h"
@@ -63,7 +64,7 @@ void TformMain::createComponents()
     client->setPalette(palette);
     setCentralWidget(client);
     client->setMinimumSize(ShownClientWidth, MinimumClientHeight);
-    resize(1113, 518);
+    resize(DesignedWindowWidth, DesignedWindowHeight);
 
     Label901 = new TLabel90(client);
     Label901->setObjectName(QStringLiteral("Label901"));
@@ -78,7 +79,7 @@ void TformMain::createComponents()
     Label901->setGeometry(0, 0, TitleStripWidth, MinimumClientHeight);
 
     PaintBox1 = new TPaintBox(client);
-    PaintBox1->setGeometry(PaintBoxLeft, PaintBoxTop, 1113 - TitleStripWidth - 14, BoardView::DesignedHeight);
+    PaintBox1->setGeometry(PaintBoxLeft, PaintBoxTop, DesignedWindowWidth - TitleStripWidth - 14, DesignedBoardHeight);
 
     m_displays = std::make_unique<StatusDisplays>(client);
     m_actions = new MainActions(this, menuBar());

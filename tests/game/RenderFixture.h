@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GameFixture.h"
+#include "game/BoardGeometry.h"
 #include "NullPresentation.h"
 #include "window/BoardView.h"
 #include "window/DrawingPresentation.h"
@@ -22,7 +23,7 @@ protected:
     void keepFrames() { keep = true; }
 
     static constexpr int Width = 979;
-    static constexpr int Height = BoardView::DesignedHeight;
+    static constexpr int Height = DesignedBoardHeight;
 
     ManualClock clock;
     MessageRecorder messages;
