@@ -2,6 +2,7 @@
 #include "UnitUeber.h"
 
 #include "services/HelpCommands.h"
+#include "services/ProductInfo.h"
 #include "services/multilang.h"
 #include "widgets/Hyperlink.h"
 #include "widgets/kvbutton.h"

@@ -11,11 +11,6 @@ class QLabel;
 class THyperLink;
 class TKVButton;
 
-// The version shown in the about box and sent with uploaded highscores.
-inline constexpr char ProgramVersion[] = "1.52";
-// The maker's web site: the about box's link.
-inline constexpr char MakerWebSite[] = "http://www.kerv-software.de";
-
 class TformUeber : public QDialog {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 #include "StatusDisplays.h"
 #include "platform/MessageService.h"
 #include "platform/Shell.h"
+#include "services/ProductInfo.h"
 #include "services/multilang.h"
 #include "services/settings.h"
 #include "game/spiele.h"
@@ -19,9 +20,6 @@
 #include <exception>
 
 namespace {
-
-// The maker's web site.
-const QString WebSiteAddress = QStringLiteral("http://www.kerv-software.de");
 
 // "Orelode-Spiele (*.ors) |*.ors" as the file dialog's filter: the name before the bar.
 QString nameFilterOf(const QString &filter)
@@ -251,7 +249,7 @@ void TformMain::aKatalogExecute()
 
 void TformMain::aWebseiteExecute()
 {
-    shellOpen(WebSiteAddress);
+    shellOpen(QLatin1String(MakerWebSite));
 }
 
 void TformMain::aUeberExecute()

@@ -9,6 +9,7 @@
 #include "game/BoardGeometry.h"
 #include "StatusDisplays.h"
 #include "platform/Guid.h"
+#include "services/ProductInfo.h"
 #include "services/multilang.h"
 #include "services/settings.h"
 #include "widgets/KVSiebenSeg2.h"
@@ -40,7 +41,7 @@ TformMain::TformMain(QWidget *parent) : QMainWindow(parent), Colour1(DefaultColo
 {
     m_drawing.setBoardView(&m_view);
     setObjectName(QStringLiteral("formMain"));
-    setWindowTitle(QStringLiteral("Orelode 1.52"));
+    setWindowTitle(QStringLiteral("Orelode ") + QLatin1String(ProgramVersion));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     createComponents();
