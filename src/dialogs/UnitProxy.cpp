@@ -97,10 +97,10 @@ TformProxy::TformProxy(QWidget *parent) : QDialog(parent)
 
 void TformProxy::setCaptions()
 {
-    setWindowTitle(GetText(100));
-    lIP->setText(GetText(98));
-    lPort->setText(GetText(99));
-    KVButton1->setCaption(GetText(54));
+    setWindowTitle(GetText(TextId::EditProxySettings));
+    lIP->setText(GetText(TextId::IpAddress));
+    lPort->setText(GetText(TextId::Port));
+    KVButton1->setCaption(GetText(TextId::Close));
 }
 
 void TformProxy::loadSettings()
@@ -118,7 +118,7 @@ void TformProxy::storeSettings()
     const bool stored = WriteSetting(QStringLiteral("proxyip"), eIP->text())
                         && WriteSetting(QStringLiteral("proxyport"), QString::number(port));
     if (!stored)
-        showError(GetText(2), QStringLiteral("The proxy settings could not be saved."));
+        showError(GetText(TextId::ErrorCaption), QStringLiteral("The proxy settings could not be saved."));
 }
 
 void TformProxy::ShowModal()

@@ -97,15 +97,15 @@ TformUeber::TformUeber(QWidget *parent) : QDialog(parent)
 
 void TformUeber::setCaptions()
 {
-    setFrameCaption(m_frame, this, GetText(26));
-    Label5->setText(GetText(58));
-    Label2->setText(GetText(59));
+    setFrameCaption(m_frame, this, GetText(TextId::About));
+    Label5->setText(GetText(TextId::VersionDate));
+    Label2->setText(GetText(TextId::LatestVersionAt));
     Label2->adjustSize();
     HyperLink1->move(Label2->geometry().right() + 6, Label2->y() + (Label2->height() - HyperLink1->height()) / 2);
-    Label3->setText(GetText(60));
-    KVButton1->setCaption(GetText(54));
-    KVButton2->setCaption(GetText(22));
-    KVButton3->setCaption(GetText(62));
+    Label3->setText(GetText(TextId::AGameBy));
+    KVButton1->setCaption(GetText(TextId::Close));
+    KVButton2->setCaption(GetText(TextId::Help));
+    KVButton3->setCaption(GetText(TextId::CatalogueLink));
 }
 
 void TformUeber::ShowModal()

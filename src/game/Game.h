@@ -109,7 +109,7 @@ public:
     void TogglePause() { setPaused(!Paused); }
     // Closing the window: true when it may close (idle, or the running game may be thrown away).
     bool CanClose();
-    // Asks the player the question of the text id, under the caption of text 42.
+    // Asks the player the yes/no question of the text id, under the caption "Frage".
     bool confirm(int textId);
 
     // --- Saved games (see spiele.h) ---
@@ -125,6 +125,8 @@ public:
 private:
     void wait(int milliseconds);
     void announce(OverlayKind kind, const QString &text, int offset);
+    // The two lasting lines that ask for a click to enter the next level.
+    void askForClickToNextLevel();
     void endGame();
     void startLevelBoard();
 

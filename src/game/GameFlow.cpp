@@ -19,7 +19,7 @@ void Game::startLevelBoard()
 
 bool Game::StartGame(bool deathMatch)
 {
-    if (GameState != gsIdle && !confirm(41))
+    if (GameState != gsIdle && !confirm(TextId::ConfirmNewGame))
         return false;
     // A running, unpaused game takes one more push (and may end with it).
     m_presentation.timers.setAdvanceTimerEnabled(false);
@@ -72,7 +72,7 @@ void Game::AdvanceStep(bool early)
     if (board.ColumnEmpty(OverflowColumn)) {
         if (ColumnsDelivered == ColumnsOfLevel) {
             m_presentation.sound.playSoundEvent(SoundEvent::LastColumn);
-            announce(OverlayKind::Announcement, GetText(32), -20);
+            announce(OverlayKind::Announcement, GetText(TextId::CleanUp), -20);
         }
     } else {
         endGame();
@@ -86,7 +86,7 @@ void Game::AdvanceStep(bool early)
 void Game::endGame()
 {
     GameState = gsIdle;
-    announce(OverlayKind::PersistentText, GetText(36), 0);
+    announce(OverlayKind::PersistentText, GetText(TextId::GameOver), 0);
     m_presentation.sound.playSoundEvent(SoundEvent::GameOver);
     m_presentation.dialogs.enterHighscore(result());
     m_presentation.status.updateDisplays();
@@ -106,8 +106,7 @@ void Game::CashInTick()
         ++TimeBonusTicks;
         if (TimeBonusTicks > 5) {
             GameState = gsWaitClick;
-            announce(OverlayKind::PersistentText, GetText(37), -20);
-            announce(OverlayKind::PersistentText, GetText(38), 20);
+            askForClickToNextLevel();
             TimeBonusTicks = 0;
         }
     }
@@ -135,15 +134,14 @@ void Game::CashInTick()
         }
         const double bonus = SkippedTime / 1000.0 * double(Level) * double(Level);
         if (bonus > 0) {
-            announce(OverlayKind::Announcement, QString::asprintf(GetText(40).toUtf8().constData(), bonus), -20);
+            announce(OverlayKind::Announcement, QString::asprintf(GetText(TextId::TimeBonus).toUtf8().constData(), bonus), -20);
             Score = addPoints(Score, qint64(std::min(std::trunc(bonus), double(INT_MAX))));
             CheckBonus();
             m_presentation.status.showScore(Score);
             GameState = gsTimeBonus;
         } else {
             GameState = gsWaitClick;
-            announce(OverlayKind::PersistentText, GetText(37), -20);
-            announce(OverlayKind::PersistentText, GetText(38), 20);
+            askForClickToNextLevel();
         }
         return;
     }
@@ -171,7 +169,7 @@ void Game::EnterNextLevel()
 
 bool Game::AbortGame()
 {
-    if (GameState == gsIdle || !confirm(44))
+    if (GameState == gsIdle || !confirm(TextId::ConfirmAbort))
         return false;
     endGame();
     Busy = false;
@@ -189,7 +187,7 @@ void Game::setPaused(bool paused)
 
 bool Game::CanClose()
 {
-    return GameState == gsIdle || confirm(43);
+    return GameState == gsIdle || confirm(TextId::ConfirmExit);
 }
 
 void Game::FinishLoading()
@@ -205,8 +203,7 @@ void Game::FinishLoading()
         StartCashIn();
         break;
     case gsWaitClick:
-        announce(OverlayKind::PersistentText, GetText(37), -20);
-        announce(OverlayKind::PersistentText, GetText(38), 20);
+        askForClickToNextLevel();
         break;
     default:
         break;
@@ -218,5 +215,11 @@ void Game::FinishLoading()
 
 bool Game::confirm(int textId)
 {
-    return m_presentation.dialogs.askYesNo(GetText(42), GetText(textId));
+    return m_presentation.dialogs.askYesNo(GetText(TextId::QuestionCaption), GetText(textId));
+}
+
+void Game::askForClickToNextLevel()
+{
+    announce(OverlayKind::PersistentText, GetText(TextId::ClickToGoOn), -20);
+    announce(OverlayKind::PersistentText, GetText(TextId::ToTheNextLevel), 20);
 }

@@ -19,7 +19,7 @@ public:
     GameSounds &operator=(const GameSounds &) = delete;
 
     // Creating the main window: reads the setting "sound"; unless it is "0" the switch is on and
-    // the player is created and initialised. A failure shows text 45 and sets SoundFailed.
+    // the player is created and initialised. A failure shows TextId::SoundSystemError and sets SoundFailed.
     void startUp();
 
     // The check mark of the menu action aSounds.

@@ -152,7 +152,7 @@ void BoardView::bannerEnded()
 
 bool BoardView::ensurePausePicture()
 {
-    const QString text = GetText(57);
+    const QString text = GetText(TextId::PausedHint);
     if (!m_pauseBitmap.isNull() && text == m_pauseText && m_pauseBitmap.size() == m_boardBitmap.size())
         return false;
     m_pauseBitmap = MakePauseBitmap(m_boardBitmap.size(), text);

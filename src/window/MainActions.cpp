@@ -21,21 +21,21 @@ QAction *MainActions::makeAction(QWidget *window, const char *name, int textId, 
 
 MainActions::MainActions(QWidget *window, QMenuBar *menuBar) : QObject(window)
 {
-    aNeuesspiel = makeAction(window, "aNeuesspiel", 6);
+    aNeuesspiel = makeAction(window, "aNeuesspiel", TextId::NewGame);
     aNeuesspiel->setShortcut(Qt::Key_F2);
-    aDeathmatch = makeAction(window, "aDeathmatch", 7);
+    aDeathmatch = makeAction(window, "aDeathmatch", TextId::NewDeathMatch);
     aDeathmatch->setShortcut(Qt::Key_F3);
-    aPause = makeAction(window, "aPause", 8, true);
+    aPause = makeAction(window, "aPause", TextId::Pause, true);
     aPause->setShortcut(Qt::Key_F10);
-    aSpielladen = makeAction(window, "aSpielladen", 87);
-    aSpielspeichern = makeAction(window, "aSpielspeichern", 88);
-    aSpielabbruch = makeAction(window, "aSpielabbruch", 9);
-    aBosstaste = makeAction(window, "aBosstaste", 10);
-    aBeenden = makeAction(window, "aBeenden", 11);
+    aSpielladen = makeAction(window, "aSpielladen", TextId::OpenGame);
+    aSpielspeichern = makeAction(window, "aSpielspeichern", TextId::SaveGame);
+    aSpielabbruch = makeAction(window, "aSpielabbruch", TextId::AbortGame);
+    aBosstaste = makeAction(window, "aBosstaste", TextId::BossKey);
+    aBeenden = makeAction(window, "aBeenden", TextId::Exit);
 
-    aHighscore = makeAction(window, "aHighscore", 13);
+    aHighscore = makeAction(window, "aHighscore", TextId::HighscoreMenu);
     aHighscore->setShortcut(Qt::Key_F5);
-    aSprache = makeAction(window, "aSprache", 70);
+    aSprache = makeAction(window, "aSprache", TextId::Language);
     aDeutsch = makeAction(window, "aDeutsch", 0, true);
     aDeutsch->setText(QStringLiteral("&Deutsch"));
     aEnglisch = makeAction(window, "aEnglisch", 0, true);
@@ -45,19 +45,19 @@ MainActions::MainActions(QWidget *window, QMenuBar *menuBar) : QObject(window)
     m_languages->addAction(aDeutsch);
     m_languages->addAction(aEnglisch);
 
-    aHintergrund = makeAction(window, "aHintergrund", 15);
-    aAbdecken = makeAction(window, "aAbdecken", 16, true);
-    aFarbe1 = makeAction(window, "aFarbe1", 17);
-    aFarbe2 = makeAction(window, "aFarbe2", 18);
-    aFarbentausch = makeAction(window, "aFarbentausch", 19);
-    aSounds = makeAction(window, "aSounds", 20, true);
-    aProxySettings = makeAction(window, "aProxySettings", 100);
+    aHintergrund = makeAction(window, "aHintergrund", TextId::Backdrop);
+    aAbdecken = makeAction(window, "aAbdecken", TextId::Cover, true);
+    aFarbe1 = makeAction(window, "aFarbe1", TextId::Colour1);
+    aFarbe2 = makeAction(window, "aFarbe2", TextId::Colour2);
+    aFarbentausch = makeAction(window, "aFarbentausch", TextId::SwapColours);
+    aSounds = makeAction(window, "aSounds", TextId::PlaySounds, true);
+    aProxySettings = makeAction(window, "aProxySettings", TextId::EditProxySettings);
 
-    aHilfe = makeAction(window, "aHilfe", 22);
+    aHilfe = makeAction(window, "aHilfe", TextId::Help);
     aHilfe->setShortcut(Qt::Key_F1);
-    aKatalog = makeAction(window, "aKatalog", 23);
-    aWebseite = makeAction(window, "aWebseite", 24);
-    aUeber = makeAction(window, "aUeber", 26);
+    aKatalog = makeAction(window, "aKatalog", TextId::OpenCatalogue);
+    aWebseite = makeAction(window, "aWebseite", TextId::OpenWebSite);
+    aUeber = makeAction(window, "aUeber", TextId::About);
 
     menuDatei = menuBar->addMenu(QString());
     menuDatei->setObjectName(QStringLiteral("menuDatei"));
@@ -94,10 +94,10 @@ MainActions::MainActions(QWidget *window, QMenuBar *menuBar) : QObject(window)
 
 void MainActions::applyTexts(int language)
 {
-    menuDatei->setTitle(GetText(5));
-    menuAnsicht->setTitle(GetText(12));
-    menuExtras->setTitle(GetText(14));
-    menuHilfe->setTitle(GetText(21));
+    menuDatei->setTitle(GetText(TextId::MenuFile));
+    menuAnsicht->setTitle(GetText(TextId::MenuView));
+    menuExtras->setTitle(GetText(TextId::MenuExtras));
+    menuHilfe->setTitle(GetText(TextId::MenuHelp));
     for (const auto &[action, id] : m_textIds)
         action->setText(GetText(id));
     (language == 1 ? aDeutsch : aEnglisch)->setChecked(true);

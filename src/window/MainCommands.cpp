@@ -71,11 +71,11 @@ void TformMain::ApplyLanguage()
 
 void TformMain::showFileDialogTexts()
 {
-    m_openFilter = GetText(89) + QStringLiteral(" (*.ors) |*.ors");
-    m_saveFilter = GetText(89) + QStringLiteral(" (*.ors)|*.ors");
-    OpenDialog1->setWindowTitle(StripAccelerator(GetText(87)));
+    m_openFilter = GetText(TextId::SavedGames) + QStringLiteral(" (*.ors) |*.ors");
+    m_saveFilter = GetText(TextId::SavedGames) + QStringLiteral(" (*.ors)|*.ors");
+    OpenDialog1->setWindowTitle(StripAccelerator(GetText(TextId::OpenGame)));
     OpenDialog1->setNameFilter(nameFilterOf(m_openFilter));
-    SaveDialog1->setWindowTitle(StripAccelerator(GetText(88)));
+    SaveDialog1->setWindowTitle(StripAccelerator(GetText(TextId::SaveGame)));
     SaveDialog1->setNameFilter(nameFilterOf(m_saveFilter));
 }
 

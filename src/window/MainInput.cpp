@@ -52,14 +52,14 @@ void MainInput::PaintBox1MouseMove(int x, int y)
 {
     if (const TBonusIcon *icon = m_game.BonusIcons.HitTestIcon(x, y)) {
         if (icon->IconKind == ikGoldNuggets || icon->IconKind == ikGoldConversion)
-            showHint(GetText(icon->IconKind == ikGoldNuggets ? 95 : 96), x, y);
+            showHint(GetText(icon->IconKind == ikGoldNuggets ? TextId::NuggetIconHint : TextId::ConversionIconHint), x, y);
         return;
     }
     // The hint answers up to the frame's right and bottom edges, inclusive.
     if (bonusBarFrame(m_window.boardSize()).adjusted(0, 0, 1, 1).contains(x, y)) {
         const int missing = PointsToNextBonus(m_game.Score, m_game.BonusBaseline,
                                               m_game.BonusIcons.HasBonusIcon(ikGoldNuggets));
-        showHint(GetText(94) + QString::number(missing), x, y);
+        showHint(GetText(TextId::PointsToNextBonus) + QString::number(missing), x, y);
     }
 }
 

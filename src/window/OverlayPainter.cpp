@@ -83,7 +83,7 @@ void DrawOverlay(QPainter &painter, QSize size, const tSequenz &entry)
     if (points <= 0)
         return;
     const QString text = entry.Kind == OverlayKind::PointsPopup    ? QString::number(entry.Value)
-                         : entry.Kind == OverlayKind::LevelBanner ? GetText(33)
+                         : entry.Kind == OverlayKind::LevelBanner ? GetText(TextId::LevelComplete)
                                                  : entry.Text;
     painter.setFont(pictureFont(QStringLiteral("Verdana"), points));
     const QFontMetrics metrics = painter.fontMetrics();

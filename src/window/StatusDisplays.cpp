@@ -75,8 +75,8 @@ StatusDisplays::StatusDisplays(QWidget *parent)
 QString StatusDisplays::levelText(const Game &game)
 {
     if (game.isDeathMatch())
-        return GetText(39);
-    return GetText(27) + QLatin1Char(' ') + QString::number(game.Level);
+        return GetText(TextId::DeathMatch);
+    return GetText(TextId::Level) + QLatin1Char(' ') + QString::number(game.Level);
 }
 
 void StatusDisplays::centreUnder(QLabel *label, const QWidget *display)
@@ -93,7 +93,7 @@ void StatusDisplays::showLevelText(const Game &game)
 
 void StatusDisplays::showLevel(int level)
 {
-    levellabel->setText(GetText(27) + QLatin1Char(' ') + QString::number(level));
+    levellabel->setText(GetText(TextId::Level) + QLatin1Char(' ') + QString::number(level));
     centreUnder(levellabel, KVSiebenSeg23);
 }
 
@@ -113,9 +113,9 @@ void StatusDisplays::UpdateDisplays(const Game &game, MainActions &actions)
 
 void StatusDisplays::applyTexts()
 {
-    Label1->setText(GetText(28));
+    Label1->setText(GetText(TextId::Of));
     Label1->adjustSize();
-    Label6->setText(GetText(30));
+    Label6->setText(GetText(TextId::Score));
     centreUnder(Label6, KVSiebenSeg21);
 }
 

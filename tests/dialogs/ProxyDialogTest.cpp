@@ -108,10 +108,10 @@ TEST(ProxyDialog, CaptionsFollowTheLanguage)
     for (int language : {1, 2}) {
         Language = language;
         dialog.setCaptions();
-        EXPECT_EQ(dialog.windowTitle(), GetText(100));
+        EXPECT_EQ(dialog.windowTitle(), GetText(TextId::EditProxySettings));
         EXPECT_EQ(dialog.lIP->text(), language == 1 ? QStringLiteral("IP-Adresse") : QStringLiteral("IP address"));
         EXPECT_EQ(dialog.lPort->text(), QStringLiteral("Port"));
-        EXPECT_EQ(dialog.KVButton1->caption(), GetText(54));
+        EXPECT_EQ(dialog.KVButton1->caption(), GetText(TextId::Close));
     }
     Language = previous;
     EXPECT_EQ(dialog.size(), QSize(306, 201));

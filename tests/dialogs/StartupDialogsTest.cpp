@@ -113,8 +113,8 @@ TEST(AboutBox, CaptionsFollowTheLanguage)
         EXPECT_EQ(about.Label901->caption(), QLatin1Char(' ') + QString::fromUtf16(c.title));
         EXPECT_EQ(about.Label1->text(), QStringLiteral("Orelode 1.52"));
         EXPECT_EQ(about.Label5->text(), QString::fromUtf16(c.date));
-        EXPECT_EQ(about.Label2->text(), GetText(59));
-        EXPECT_EQ(about.Label3->text(), GetText(60));
+        EXPECT_EQ(about.Label2->text(), GetText(TextId::LatestVersionAt));
+        EXPECT_EQ(about.Label3->text(), GetText(TextId::AGameBy));
         EXPECT_EQ(about.KVButton1->caption(), QString::fromUtf16(c.close));
         EXPECT_EQ(about.KVButton2->caption(), QString::fromUtf16(c.help));
         EXPECT_EQ(about.KVButton3->caption(), QString::fromUtf16(c.catalogue));

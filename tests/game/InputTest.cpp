@@ -149,11 +149,11 @@ TEST_F(WindowTest, HintsOverTheIconsAndTheBonusBarGoAfterTheirPause)
 
     QTest::mouseMove(form().paintBox(), {icon.Left + 20, icon.Top + 5});
     EXPECT_TRUE(form().input().hintsOn());
-    EXPECT_EQ(form().input().hintText(), GetText(96));
+    EXPECT_EQ(form().input().hintText(), GetText(TextId::ConversionIconHint));
 
     const QSize board = form().boardView().size();
     QTest::mouseMove(form().paintBox(), {board.width() - 100, board.height() - 20});
-    EXPECT_EQ(form().input().hintText(), GetText(94) + "70000");
+    EXPECT_EQ(form().input().hintText(), GetText(TextId::PointsToNextBonus) + "70000");
 
     form().input().hidetimerTimer();
     EXPECT_TRUE(form().input().hintsOn());

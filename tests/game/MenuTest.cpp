@@ -142,7 +142,7 @@ TEST_F(WindowTest, AGameSavedThroughTheDialogLoadsBackThroughTheOtherOne)
     EXPECT_EQ(form().displays().KVSiebenSeg21->wert(), 12345);
     EXPECT_EQ(form().displays().levellabel->text(), "Stufe 3");
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages()[0].text, GetText(44));
+    EXPECT_EQ(messages.messages()[0].text, GetText(TextId::ConfirmAbort));
 }
 
 TEST_F(WindowTest, BackdropGradientRunsFromTheFirstColourToTheSecondAndSwaps)

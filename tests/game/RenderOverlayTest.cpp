@@ -131,7 +131,7 @@ TEST_F(RenderTest, WhilePausedOnlyThePausePictureShowsAndTheOverlaysFreeze)
     const QImage running = view.frame();
 
     game.setPaused(true);  // paints
-    const QImage pausePicture = MakePauseBitmap(view.size(), GetText(57));
+    const QImage pausePicture = MakePauseBitmap(view.size(), GetText(TextId::PausedHint));
     EXPECT_EQ(view.frame(), pausePicture);
     EXPECT_TRUE(allBlack(view.frame(), QRect(0, 130, Width, Height - 130)));  // no stone, no overlay
     for (int tick = 1; tick <= 20; ++tick)
@@ -156,13 +156,13 @@ TEST_F(RenderTest, ThePauseTextFollowsTheLanguage)
     Language = 1;
     game.setPaused(true);
     const QImage german = view.frame();
-    EXPECT_EQ(german, MakePauseBitmap(view.size(), GetText(57)));
+    EXPECT_EQ(german, MakePauseBitmap(view.size(), GetText(TextId::PausedHint)));
     game.setPaused(false);
 
     Language = 2;
     game.setPaused(true);
     EXPECT_NE(view.frame(), german);
-    EXPECT_EQ(view.frame(), MakePauseBitmap(view.size(), GetText(57)));
+    EXPECT_EQ(view.frame(), MakePauseBitmap(view.size(), GetText(TextId::PausedHint)));
     // Text in white somewhere right of and below (100, 100).
     EXPECT_GT(countPixels(view.frame(), White, QRect(100, 100, 300, 30)), 20);
     Language = language;

@@ -97,8 +97,8 @@ TEST_F(WindowTest, ClosingARunningGameAsksAndSavesOnlyWhenAllowed)
     EXPECT_FALSE(form().close());
     EXPECT_TRUE(form().isVisible());
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages()[0].text, GetText(43));
-    EXPECT_EQ(messages.messages()[0].caption, GetText(42));
+    EXPECT_EQ(messages.messages()[0].text, GetText(TextId::ConfirmExit));
+    EXPECT_EQ(messages.messages()[0].caption, GetText(TextId::QuestionCaption));
     EXPECT_FALSE(QFileInfo::exists(highscoreFilePath()));
 
     messages.queueAnswer(MessageAnswer::Yes);
