@@ -15,7 +15,7 @@ void CountWholeBoardGroup(benchmark::State &state)
     Board board;
     for (int column = 1; column <= BoardColumns; ++column) {
         for (int row = 1; row <= BoardRows; ++row)
-            board.setCode(column, row, scGold);
+            board.setCode(column, row, StoneGold);
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(CountGroup(board, 16, 5));
@@ -64,7 +64,7 @@ void SimulatedGame(benchmark::State &state)
         while (game.GameState == gsPlaying) {
             for (int column = 1; column <= BoardColumns; ++column) {
                 for (int row = BoardRows; row >= 1; --row) {
-                    if (game.board.code(column, row) != scEmpty)
+                    if (game.board.code(column, row) != StoneEmpty)
                         game.ClickGroup({column, row}, 0, 0);
                 }
             }

@@ -26,8 +26,8 @@ struct Scene {
         drawing.setBoardView(&view);
         game.seedRandom(7);
         game.setUpIdleBoard();
-        game.BonusIcons.AddBonusIcon(ikGoldNuggets);
-        game.BonusIcons.AddBonusIcon(ikGoldConversion);
+        game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
+        game.BonusIcons.AddBonusIcon(BonusIconKind::GoldConversion);
         game.Score = 123456;
         view.createPictures(QSize(979, DesignedBoardHeight));
         game.GoldBlockTick();

@@ -57,13 +57,13 @@ void Game::CheckBonus()
     bool resetBaseline = false;
     if (above >= ConversionBonusStep) {
         resetBaseline = true;
-        if (!BonusIcons.HasBonusIcon(ikGoldConversion))
-            BonusIcons.AddBonusIcon(ikGoldConversion);
+        if (!BonusIcons.HasBonusIcon(BonusIconKind::GoldConversion))
+            BonusIcons.AddBonusIcon(BonusIconKind::GoldConversion);
         m_presentation.sound.playSoundEvent(SoundEvent::Stone);
     }
     if (above >= NuggetBonusStep) {
-        if (!BonusIcons.HasBonusIcon(ikGoldNuggets)) {
-            BonusIcons.AddBonusIcon(ikGoldNuggets);
+        if (!BonusIcons.HasBonusIcon(BonusIconKind::GoldNuggets)) {
+            BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
             resetBaseline = true;
         }
         m_presentation.sound.playSoundEvent(SoundEvent::Stone);

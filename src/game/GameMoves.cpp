@@ -104,7 +104,7 @@ void Game::DropGoldNuggets()
         if (!board.hasEmptyCell(column))
             continue;
         m_presentation.sound.playSoundEvent(SoundEvent::Stone);
-        DropStone(column, scGold);
+        DropStone(column, StoneGold);
         m_presentation.drawing.redrawBoard();
         m_presentation.drawing.paint();
     }

@@ -9,13 +9,13 @@ void Game::ClickGroup(CellPos cell, int clickX, int clickY)
     if (GameState != gsPlaying || Paused || Busy || !Board::inField(cell.column, cell.row))
         return;
     const std::uint8_t code = board.code(cell.column, cell.row);
-    if (code == scEmpty)
+    if (code == StoneEmpty)
         return;
     const int size = CountGroup(board, cell.column, cell.row);
     if (size < 2)
         return;
     m_presentation.sound.playSoundEvent(SoundEvent::GroupClick);
-    if (code == scGold) {
+    if (code == StoneGold) {
         const int points = GoldPoints(size);
         m_presentation.drawing.addSequence(Overlay{OverlayKind::PointsPopup, clickX, clickY, points, {}});
         m_presentation.sound.playSoundEvent(SoundEvent::Cash);
@@ -33,7 +33,7 @@ void Game::ClickGroup(CellPos cell, int clickX, int clickY)
 void Game::UseGoldNuggetIcon(int iconId)
 {
     const TBonusIcon *icon = BonusIcons.find(iconId);
-    if (!icon || icon->IconKind != ikGoldNuggets)
+    if (!icon || icon->IconKind != BonusIconKind::GoldNuggets)
         return;
     BonusIcons.RemoveBonusIcon(iconId);
     DropGoldNuggets();
@@ -45,10 +45,10 @@ void Game::UseGoldNuggetIcon(int iconId)
 bool Game::ConvertGroupWithIcon(int iconId, std::optional<CellPos> cell, int textX, int textY)
 {
     const TBonusIcon *icon = BonusIcons.find(iconId);
-    if (!icon || icon->IconKind != ikGoldConversion || !cell)
+    if (!icon || icon->IconKind != BonusIconKind::GoldConversion || !cell)
         return false;
     const std::uint8_t code = board.code(cell->column, cell->row);
-    if (code < scRed || code > scGrey)
+    if (code < StoneRed || code > StoneGrey)
         return false;
     const int size = ConvertGroupToGold(board, cell->column, cell->row);
     m_presentation.sound.playSoundEvent(SoundEvent::Cash);

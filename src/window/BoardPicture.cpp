@@ -48,15 +48,11 @@ const QImage &StonePicture(std::uint8_t code)
     return stonePictures()[code];
 }
 
-const QImage &BonusIconPicture(int kind)
+const QImage &BonusIconPicture(BonusIconKind kind)
 {
     static const QImage nuggets = QImage(QStringLiteral(":/board/imgBonus1.jpg")).convertToFormat(QImage::Format_RGB32);
     static const QImage conversion = QImage(QStringLiteral(":/board/imgBonus2.jpg")).convertToFormat(QImage::Format_RGB32);
-    switch (kind) {
-    case ikGoldNuggets: return nuggets;
-    case ikGoldConversion: return conversion;
-    default: return noPicture();
-    }
+    return kind == BonusIconKind::GoldNuggets ? nuggets : conversion;
 }
 
 static void drawStone(QPainter &painter, std::uint8_t code, int row, int column)
@@ -91,12 +87,6 @@ static void drawBonusBar(QPainter &painter, QSize size, int score, int baseline,
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
 }
 
-void DrawBonusBar(QImage &target, int score, int baseline, bool holdsNuggetIcon)
-{
-    QPainter painter(&target);
-    drawBonusBar(painter, target.size(), score, baseline, holdsNuggetIcon);
-}
-
 void DrawBoard(QImage &target, const BoardScene &scene)
 {
     target.fill(Qt::black);
@@ -110,7 +100,7 @@ void DrawBoard(QImage &target, const BoardScene &scene)
             painter.drawImage(QPoint(icon.Left, icon.Top), picture);
     }
     drawBonusBar(painter, target.size(), scene.score, scene.bonusBaseline,
-                 scene.icons.HasBonusIcon(ikGoldNuggets));
+                 scene.icons.HasBonusIcon(BonusIconKind::GoldNuggets));
 }
 
 void LabelGoldBlock(QImage &target, const QList<CellPos> &cells, int size)

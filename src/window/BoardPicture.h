@@ -24,8 +24,8 @@ BoardScene sceneOf(const Game &game);
 
 // The 40 x 40 picture of a stone code 1..12; a null image for codes without a picture.
 const QImage &StonePicture(std::uint8_t code);
-// The 100 x 20 picture of a bonus icon kind 1 or 2; a null image for other kinds.
-const QImage &BonusIconPicture(int kind);
+// The 100 x 20 picture of a bonus icon kind.
+const QImage &BonusIconPicture(BonusIconKind kind);
 
 // The part of a stone picture that is drawn: 30 x 33 pixels from (5, 3).
 inline constexpr QRect StoneBlock{5, 3, 30, 33};
@@ -38,7 +38,6 @@ void DrawBoard(QImage &target, const BoardScene &scene);
 
 // Blue pixels of the bar: 150 · the filled share, truncated, held within the frame.
 int BonusBarFill(int score, int baseline, bool holdsNuggetIcon);
-void DrawBonusBar(QImage &target, int score, int baseline, bool holdsNuggetIcon);
 
 // Writes the block size on each listed stone, centred on the stone, in white bold with a dark
 // edge that keeps it readable on the gold.

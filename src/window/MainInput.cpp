@@ -19,13 +19,13 @@ void MainInput::PaintBox1MouseDown(int x, int y, Qt::MouseButton)
         return;
     if (m_game.GameState == gsPlaying) {
         const std::optional<CellPos> cell = CellAt(x, y);
-        if (cell && m_game.board.code(cell->column, cell->row) != scEmpty) {
+        if (cell && m_game.board.code(cell->column, cell->row) != StoneEmpty) {
             m_game.ClickGroup(*cell, x, y);
         } else {
             const TBonusIcon *icon = m_draggedIconId == 0 ? m_game.BonusIcons.HitTestIcon(x, y) : nullptr;
-            if (icon && icon->IconKind == ikGoldNuggets) {
+            if (icon && icon->IconKind == BonusIconKind::GoldNuggets) {
                 m_game.UseGoldNuggetIcon(icon->Id);
-            } else if (icon && icon->IconKind == ikGoldConversion) {
+            } else if (icon && icon->IconKind == BonusIconKind::GoldConversion) {
                 m_draggedIconId = icon->Id;
                 m_window.setDragCursor(true);
             } else {
@@ -51,14 +51,14 @@ void MainInput::PaintBox1MouseUp(int x, int y, Qt::MouseButton button)
 void MainInput::PaintBox1MouseMove(int x, int y)
 {
     if (const TBonusIcon *icon = m_game.BonusIcons.HitTestIcon(x, y)) {
-        if (icon->IconKind == ikGoldNuggets || icon->IconKind == ikGoldConversion)
-            showHint(GetText(icon->IconKind == ikGoldNuggets ? TextId::NuggetIconHint : TextId::ConversionIconHint), x, y);
+        if (icon->IconKind == BonusIconKind::GoldNuggets || icon->IconKind == BonusIconKind::GoldConversion)
+            showHint(GetText(icon->IconKind == BonusIconKind::GoldNuggets ? TextId::NuggetIconHint : TextId::ConversionIconHint), x, y);
         return;
     }
     // The hint answers up to the frame's right and bottom edges, inclusive.
     if (bonusBarFrame(m_window.boardSize()).adjusted(0, 0, 1, 1).contains(x, y)) {
         const int missing = PointsToNextBonus(m_game.Score, m_game.BonusBaseline,
-                                              m_game.BonusIcons.HasBonusIcon(ikGoldNuggets));
+                                              m_game.BonusIcons.HasBonusIcon(BonusIconKind::GoldNuggets));
         showHint(GetText(TextId::PointsToNextBonus) + QString::number(missing), x, y);
     }
 }

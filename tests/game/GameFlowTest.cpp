@@ -137,7 +137,7 @@ TEST_F(GameTest, PushWithoutRoomEndsTheGameAndHandsTheResultToTheHighscore)
 TEST_F(GameTest, LastColumnThatOverflowsEndsTheGameInsteadOfCleaningUp)
 {
     startPlaying();
-    fillAllColumns(game.board, scRed);
+    fillAllColumns(game.board, StoneRed);
     game.ColumnsDelivered = 33;
     scripted.fallback = 1;
     game.Timer1Timer();
@@ -158,7 +158,7 @@ TEST_F(GameTest, ClicksDuringThePushFindTheGameBusy)
     EXPECT_TRUE(busyDuringEvents);
     EXPECT_EQ(game.Score, 0);
     EXPECT_FALSE(game.Busy);
-    EXPECT_EQ(game.board.code(2, 1), scGold) << "column 1 moved to 2 and stayed";
+    EXPECT_EQ(game.board.code(2, 1), StoneGold) << "column 1 moved to 2 and stayed";
 }
 
 TEST_F(GameTest, PauseFreezesPushesButEarlyAdvanceStillCountsSkippedTime)
@@ -209,9 +209,9 @@ TEST_F(GameTest, EarlyAdvanceCountsTimeInEveryStateButIdle)
 TEST_F(GameTest, CashInPaysOneEmptyColumnPerTickAndSkipsFilledOnes)
 {
     startPlaying();
-    fillAllColumns(game.board, scBlue);
+    fillAllColumns(game.board, StoneBlue);
     for (int column : {5, 17, 32})
-        fillColumn(game.board, column, scEmpty);
+        fillColumn(game.board, column, StoneEmpty);
     game.Level = 3;
     game.Score = 1000;
     game.StartCashIn();
@@ -239,7 +239,7 @@ TEST_F(GameTest, NextLevelWaitsForAnUnpausedClick)
     EXPECT_EQ(game.Level, 1);
     game.Paused = false;
     game.Score = 555;
-    game.BonusIcons.AddBonusIcon(ikGoldNuggets);
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
     game.EnterNextLevel();
     EXPECT_EQ(game.Level, 2);
     EXPECT_EQ(game.Score, 555);
@@ -257,7 +257,7 @@ TEST_F(GameTest, NewGameQuestionAnsweredNoLeavesTheRunningGame)
     EXPECT_EQ(screen.questions[0].caption, QStringLiteral("Frage"));
     EXPECT_EQ(screen.questions[0].text, QStringLiteral("Es läuft bereits ein Spiel. Möchten Sie es abbrechen und neu starten?"));
     EXPECT_EQ(game.Score, 300);
-    EXPECT_EQ(game.board.code(1, 1), scRed);
+    EXPECT_EQ(game.board.code(1, 1), StoneRed);
     EXPECT_TRUE(screen.calls.isEmpty());
 }
 
@@ -265,7 +265,7 @@ TEST_F(GameTest, NewGameQuestionAnsweredYesPushesOnceMoreIntoTheOldGame)
 {
     startPlaying({"RB"});
     game.Score = 300;
-    game.BonusIcons.AddBonusIcon(ikGoldNuggets);
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
     game.BonusBaseline = 200;
     scripted.fallback = 1;
     screen.answers << true;
@@ -286,7 +286,7 @@ TEST_F(GameTest, NewGameQuestionAnsweredYesPushesOnceMoreIntoTheOldGame)
 TEST_F(GameTest, DeathMatchKeepsTheIconsAndCountsAsGameKindTwo)
 {
     game.setUpIdleBoard();
-    game.BonusIcons.AddBonusIcon(ikGoldConversion);
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldConversion);
     game.BonusBaseline = 5000;
     ASSERT_TRUE(game.StartGame(true));
     EXPECT_EQ(game.ColumnsOfLevel, DeathMatchMarker);

@@ -45,7 +45,7 @@ TEST_F(WindowTest, PressOnAnEmptyCellLaughsOnlyInARunningGame)
 {
     show();
     // Idle: the decorative board ignores every press.
-    game().board.setCode(5, 5, scEmpty);
+    game().board.setCode(5, 5, StoneEmpty);
     click(cellCentre(5, 5));
     EXPECT_TRUE(sounds.isEmpty());
 
@@ -59,7 +59,7 @@ TEST_F(WindowTest, PressOnAnEmptyCellLaughsOnlyInARunningGame)
     click(cellCentre(5, 5));
     click(cellCentre(1, 10));
     EXPECT_TRUE(sounds.isEmpty());
-    EXPECT_EQ(game().board.code(1, 10), scGold);
+    EXPECT_EQ(game().board.code(1, 10), StoneGold);
 }
 
 TEST_F(WindowTest, DraggingTheConversionIconTurnsARedGroupOfFiveIntoGold)
@@ -77,7 +77,7 @@ TEST_F(WindowTest, DraggingTheConversionIconTurnsARedGroupOfFiveIntoGold)
         "RB.......",
         "RRG......",
     });
-    const TBonusIcon icon = game().BonusIcons.AddBonusIcon(ikGoldConversion);
+    const TBonusIcon icon = game().BonusIcons.AddBonusIcon(BonusIconKind::GoldConversion);
     form().boardView().redrawBoard();
     const QPoint onIcon(icon.Left + 10, icon.Top + 10);
 
@@ -88,7 +88,7 @@ TEST_F(WindowTest, DraggingTheConversionIconTurnsARedGroupOfFiveIntoGold)
     release(cellCentre(3, 10));
     EXPECT_EQ(form().input().draggedIconId(), 0);
     EXPECT_EQ(form().cursor().shape(), Qt::ArrowCursor);
-    EXPECT_TRUE(game().BonusIcons.HasBonusIcon(ikGoldConversion));
+    EXPECT_TRUE(game().BonusIcons.HasBonusIcon(BonusIconKind::GoldConversion));
     EXPECT_EQ(boardPicture(game().board)[9].left(3), "RRG");
 
     // Released over the red group: five stones of gold, the "+5 GOLD!" text, the icon gone.
@@ -99,7 +99,7 @@ TEST_F(WindowTest, DraggingTheConversionIconTurnsARedGroupOfFiveIntoGold)
     EXPECT_EQ(rows[7].left(2), "GG");
     EXPECT_EQ(rows[8].left(2), "GB");
     EXPECT_EQ(rows[9].left(3), "GGG");
-    EXPECT_FALSE(game().BonusIcons.HasBonusIcon(ikGoldConversion));
+    EXPECT_FALSE(game().BonusIcons.HasBonusIcon(BonusIconKind::GoldConversion));
     EXPECT_EQ(count(sounds, SoundEvent::Cash), 1);
     const SequenceQueue &queue = form().boardView().sequences();
     ASSERT_EQ(queue.SequenceCount(), 1);
@@ -113,14 +113,14 @@ TEST_F(WindowTest, TheNuggetIconIsUsedByAPressWithoutLaughing)
 {
     show();
     startPlaying({});
-    const TBonusIcon icon = game().BonusIcons.AddBonusIcon(ikGoldNuggets);
+    const TBonusIcon icon = game().BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
     click({icon.Left + 50, icon.Top + 10});
-    EXPECT_FALSE(game().BonusIcons.HasBonusIcon(ikGoldNuggets));
+    EXPECT_FALSE(game().BonusIcons.HasBonusIcon(BonusIconKind::GoldNuggets));
     EXPECT_EQ(count(sounds, SoundEvent::Laugh), 0);
     // The scripted generator starts the nuggets in column 2: every second column from there.
-    EXPECT_EQ(game().board.code(2, 10), scGold);
-    EXPECT_EQ(game().board.code(3, 10), scEmpty);
-    EXPECT_EQ(game().board.code(30, 10), scGold);
+    EXPECT_EQ(game().board.code(2, 10), StoneGold);
+    EXPECT_EQ(game().board.code(3, 10), StoneEmpty);
+    EXPECT_EQ(game().board.code(30, 10), StoneGold);
 }
 
 TEST_F(WindowTest, APressWhileWaitingStartsTheNextLevelUnlessPaused)
@@ -145,7 +145,7 @@ TEST_F(WindowTest, HintsOverTheIconsAndTheBonusBarGoAfterTheirPause)
     show();
     startPlaying({});
     game().Score = 30000;
-    const TBonusIcon icon = game().BonusIcons.AddBonusIcon(ikGoldConversion);
+    const TBonusIcon icon = game().BonusIcons.AddBonusIcon(BonusIconKind::GoldConversion);
 
     QTest::mouseMove(form().paintBox(), {icon.Left + 20, icon.Top + 5});
     EXPECT_TRUE(form().input().hintsOn());

@@ -254,8 +254,8 @@ TEST_F(RenderTest, AComposedFrameShowsTheBoardUnderEveryKindOfOverlay)
 {
     scripted.fallback = 0;
     showBoard(FullBoard);
-    game.BonusIcons.AddBonusIcon(ikGoldNuggets);
-    game.BonusIcons.AddBonusIcon(ikGoldConversion);
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldConversion);
     game.Score = 160000;
     view.redrawBoard();
     game.GoldBlockTick();
