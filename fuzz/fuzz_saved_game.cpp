@@ -4,7 +4,7 @@
 #include "FuzzHarness.h"
 
 #include "game/Game.h"
-#include "game/SilentPresentation.h"
+#include "NullPresentation.h"
 #include "game/spiele.h"
 
 namespace {
@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::Bytes input(data, size);
     fuzz::writeFile(path, input.take(SavedGameSize));
 
-    SilentPresentation screen;
-    Game game(screen);
+    NullPresentation screen;
+    Game game(screen.roles());
     game.seedRandom(1);
     if (!LoadGame(game, path))
         return 0;
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray saved = encodeSavedGame(game);
     if (!SaveGame(game, again))
         fuzz::fail("the game cannot be saved");
-    Game reloaded(screen);
+    Game reloaded(screen.roles());
     if (!LoadGame(reloaded, again))
         fuzz::fail("the game as it stands does not load back");
     if (encodeSavedGame(reloaded) != saved)

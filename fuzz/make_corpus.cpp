@@ -3,7 +3,7 @@
 // repository holds no binary seeds. Usage: fuzz_corpus OUT_FOLDER SCRIPT_CASES_FOLDER
 
 #include "game/Game.h"
-#include "game/SilentPresentation.h"
+#include "NullPresentation.h"
 #include "game/spiele.h"
 #include "highscore/Highscore.h"
 #include "installer/PackageTree.h"
@@ -125,9 +125,9 @@ void waveSeeds()
 
 void savedGameSeeds()
 {
-    SilentPresentation screen;
+    NullPresentation screen;
     auto seed = [&](const char *name, const std::function<void(Game &)> &play, const QByteArray &actions) {
-        Game game(screen);
+        Game game(screen.roles());
         game.seedRandom(7);
         play(game);
         writeSeed("saved_game", QLatin1StringView(name), encodeSavedGame(game) + actions);

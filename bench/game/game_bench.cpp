@@ -3,7 +3,7 @@
 #include "game/FloodFill.h"
 #include "game/Game.h"
 #include "game/GoldBlock.h"
-#include "game/SilentPresentation.h"
+#include "NullPresentation.h"
 #include "platform/Clock.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +15,7 @@ void CountWholeBoardGroup(benchmark::State &state)
     Board board;
     for (int column = 1; column <= BoardColumns; ++column) {
         for (int row = 1; row <= BoardRows; ++row)
-            board.setCode(column, row, scGold);
+            board.setCode(column, row, StoneGold);
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(CountGroup(board, 16, 5));
@@ -24,9 +24,9 @@ BENCHMARK(CountWholeBoardGroup);
 
 // A game showing the idle board of a fixed seed, with instant waits.
 struct IdleGame {
-    SilentPresentation screen;
+    NullPresentation screen;
     ManualClock clock;
-    Game game{screen};
+    Game game{screen.roles()};
     IdleGame()
     {
         game.seedRandom(42);
@@ -53,9 +53,9 @@ BENCHMARK(GoldBlockTick);
 // A level-1 game: every push is followed by clicks on the largest groups until it ends.
 void SimulatedGame(benchmark::State &state)
 {
-    SilentPresentation screen;
+    NullPresentation screen;
     ManualClock clock;
-    Game game(screen);
+    Game game(screen.roles());
     std::uint32_t seed = 1;
     for (auto _ : state) {
         game.seedRandom(seed++);
@@ -64,7 +64,7 @@ void SimulatedGame(benchmark::State &state)
         while (game.GameState == gsPlaying) {
             for (int column = 1; column <= BoardColumns; ++column) {
                 for (int row = BoardRows; row >= 1; --row) {
-                    if (game.board.code(column, row) != scEmpty)
+                    if (game.board.code(column, row) != StoneEmpty)
                         game.ClickGroup({column, row}, 0, 0);
                 }
             }

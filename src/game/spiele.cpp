@@ -27,12 +27,12 @@ int boardByteIndex(int column, int row)
 
 void refuseIncompatible()
 {
-    showError(GetText(91), GetText(90));
+    showError(GetText(TextId::OpenGameFailed), GetText(TextId::SavedGameIncompatible));
 }
 
 void reportReadFailure(const QString &fileName, const QString &reason)
 {
-    showError(GetText(91), QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, reason));
+    showError(GetText(TextId::OpenGameFailed), QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, reason));
 }
 
 bool isStoredState(qint32 state)
@@ -62,7 +62,7 @@ bool SaveGame(const Game &game, const QString &fileName)
     // a buffered QSaveFile may commit a truncated file.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(encodeSavedGame(game)) != SavedGameSize || !file.commit()) {
-        showError(GetText(2), QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+        showError(GetText(TextId::ErrorCaption), QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
         return false;
     }
     syncFolderOf(fileName);
@@ -121,7 +121,7 @@ bool SaveRunningGame(const Game &game, const QString &fileName)
 
 bool OpenSavedGame(Game &game, const QString &fileName)
 {
-    if (game.GameState != gsIdle && !askYesNo(GetText(42), GetText(44)))
+    if (game.GameState != gsIdle && !game.confirm(TextId::ConfirmAbort))
         return false;
     if (!LoadGame(game, fileName))
         return false;

@@ -139,7 +139,7 @@ bool Highscore::SaveHighscore()
     // a buffered QSaveFile may commit a truncated file.
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(m_table.bytes()) != HighscoreTableSize || !file.commit()) {
-        showError(GetText(2), GetText(4));
+        showError(GetText(TextId::ErrorCaption), GetText(TextId::HighscoreNotSaved));
         return false;
     }
     syncFolderOf(m_filePath);

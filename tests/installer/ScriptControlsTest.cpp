@@ -4,7 +4,7 @@
 #include "ControlsSession.h"
 #include "PackageFixture.h"
 #include "TestEnvironment.h"
-#include "../services/ModalDriver.h"
+#include "ModalDriver.h"
 
 #include <QBuffer>
 #include <QCheckBox>

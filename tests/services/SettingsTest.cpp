@@ -1,3 +1,4 @@
+// The game's settings on the registry store.
 #include "platform/RegistryStore.h"
 #include "services/settings.h"
 #include "TestEnvironment.h"
