@@ -23,7 +23,6 @@ public:
 
     // Adds or replaces the handler of a host function of the registration table.
     void setHandler(const QByteArray &name, Handler handler);
-    bool hasHandler(const QByteArray &name) const { return m_handlers.contains(name); }
     // Adds a step that runs after every host function, also one that failed: it may raise an
     // error that events inside the call left behind, which then takes precedence (it happened
     // first). Steps stay for the host's life and run in the order they were added.

@@ -176,27 +176,6 @@ bool RegistryKey::writeString(const QString &name, const QString &value)
     return false;
 }
 
-bool RegistryKey::deleteValue(const QString &name)
-{
-    if (!m_open)
-        return false;
-    KeyPlace place = placeOf(m_root, m_keyPath);
-    place.settings->beginGroup(place.group);
-    place.settings->remove(valueKey(name));
-    place.settings->endGroup();
-    place.settings->sync();
-    return place.settings->status() == QSettings::NoError;
-}
-
-QStringList RegistryKey::valueNames() const
-{
-    if (!m_open)
-        return {};
-    KeyPlace place = placeOf(m_root, m_keyPath);
-    place.settings->beginGroup(place.group);
-    return place.settings->childKeys();
-}
-
 namespace {
 
 QStringList keyNames(const QString &keyPath)

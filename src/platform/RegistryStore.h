@@ -45,8 +45,6 @@ public:
     std::optional<QString> readString(const QString &name) const;
     // Creates or replaces a string value; false when the store could not be written.
     bool writeString(const QString &name, const QString &value);
-    bool deleteValue(const QString &name);
-    QStringList valueNames() const;
 
 private:
     RegistryRoot m_root = RegistryRoot::CurrentUser;
