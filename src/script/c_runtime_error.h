@@ -25,4 +25,5 @@ inline const char *expressionDepth() { return "Ausdruck zu tief verschachtelt"; 
 QString numberOutOfRange(const QByteArray &digits);
 QString indexOutOfRange(qint64 index);
 QString arraySizeOutOfRange(qint64 count);
+QString memoryBudget(qint64 megabytes);
 }

@@ -15,6 +15,7 @@ constexpr int kMaxStringLength = 255;
 struct TCArrayStorage {
     std::vector<qint32> numbers;
     std::vector<QByteArray> strings;
+    qint64 charged = 0;   // bytes counted against the interpreter's memory budget
 
     qsizetype size(int type) const;
     void resize(int type, qsizetype size);
