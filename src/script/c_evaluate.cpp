@@ -8,6 +8,7 @@
 #include "c_runtime_error.h"
 
 #include <cstring>
+#include <type_traits>
 #include <limits>
 
 namespace {
@@ -67,23 +68,40 @@ TCValue combine(int kind, const TCValue &left, const TCValue &right, const TCNod
 
 } // namespace
 
-TCValue TCInterpreterEx::evaluate(const TCCode *code, TCVarStack &stack)
+// One evaluator for both uses of a statement: R is TCValue where its value is wanted (the last
+// statement of a function, operands, arguments) and TCNoValue where it is dropped, so statements
+// whose value nobody needs carry none.
+template <class R>
+R TCInterpreterEx::evaluate(const TCCode *code, TCVarStack &stack)
 {
     if (!code)
-        return {};
+        return R();
     switch (code->Op) {
-    case TCOp::Block: return evalBlock(code, stack);
-    case TCOp::Return: return evaluate(code->First, stack);
-    case TCOp::Declaration: declare(stack, code); return {};
-    case TCOp::Assign: evalAssign(code, stack); return {};
-    case TCOp::AppendString: evalAppendString(code, stack); return {};
-    case TCOp::Increment: evalIncrement(code, stack); return {};
-    case TCOp::Compound: evalCompound(code, stack); return {};
-    case TCOp::If: return evalIf(code, stack);
-    case TCOp::While: return evalWhile(code, stack);
-    case TCOp::DoWhile: return evalDoWhile(code, stack);
-    case TCOp::For: evalFor(code, stack); return {};
-    case TCOp::Call: return evalCall(code, stack);
+    case TCOp::Block: return evalBlock<R>(code, stack);
+    case TCOp::Return: return evaluate<R>(code->First, stack);
+    case TCOp::Declaration: declare(stack, code); return R();
+    case TCOp::Assign: evalAssign(code, stack); return R();
+    case TCOp::AppendString: evalAppendString(code, stack); return R();
+    case TCOp::Increment: evalIncrement(code, stack); return R();
+    case TCOp::Compound: evalCompound(code, stack); return R();
+    case TCOp::If: return evalIf<R>(code, stack);
+    case TCOp::While: return evalWhile<R>(code, stack);
+    case TCOp::DoWhile: return evalDoWhile<R>(code, stack);
+    case TCOp::For: evalFor(code, stack); return R();
+    case TCOp::Call: return R(evalCall(code, stack));
+    default: break;
+    }
+    if constexpr (std::is_same_v<R, TCNoValue>) {
+        evaluate<TCValue>(code, stack);   // an expression statement: its effects, its errors
+        return R();
+    } else {
+        return evalExpression(code, stack);
+    }
+}
+
+TCValue TCInterpreterEx::evalExpression(const TCCode *code, TCVarStack &stack)
+{
+    switch (code->Op) {
     case TCOp::IntLiteral: return NewIntData(code->Int);
     case TCOp::BadIntLiteral:
         raiseRuntimeError(TCRuntimeText::numberOutOfRange(code->Source->Text), code->Source->Line, code->Source->Column);
@@ -132,14 +150,15 @@ bool TCInterpreterEx::comparePlain(const TCCode *code, TCVarStack &stack, bool &
 
 // block -> its statements in order; a return statement directly in it ends it. Only the value
 // of the statement that runs last can become the block's value.
-TCValue TCInterpreterEx::evalBlock(const TCCode *code, TCVarStack &stack)
+template <class R>
+R TCInterpreterEx::evalBlock(const TCCode *code, TCVarStack &stack)
 {
     for (const TCCode *statement = code->First; statement; statement = statement->Next) {
         if (!statement->Next || statement->Op == TCOp::Return)
-            return evaluate(statement, stack);
-        evaluate(statement, stack);
+            return evaluate<R>(statement, stack);
+        evaluate<TCNoValue>(statement, stack);
     }
-    return {};
+    return R();
 }
 
 // Division and remainder of two ints: truncating toward zero; by zero, and the one quotient that
@@ -161,34 +180,38 @@ bool TCInterpreterEx::truth(const TCCode *expression, const TCCode *statement, T
     bool result = false;
     if (expression && expression->Op == TCOp::ComparisonPlain && comparePlain(expression, stack, result))
         return result;
-    const TCValue value = evaluate(expression, stack);
+    const TCValue value = evaluate<TCValue>(expression, stack);
     requireValue(value, expression ? expression->Source : statement->Source);
     return truthOf(value);
 }
 
-TCValue TCInterpreterEx::evalIf(const TCCode *code, TCVarStack &stack)
+template <class R>
+R TCInterpreterEx::evalIf(const TCCode *code, TCVarStack &stack)
 {
     const TCCode *test = code->First;
     if (truth(test, code, stack))
-        return evaluate(test->Next, stack);
-    return test->Next ? evaluate(test->Next->Next, stack) : TCValue();
+        return evaluate<R>(test->Next, stack);
+    return test->Next ? evaluate<R>(test->Next->Next, stack) : R();
 }
 
-TCValue TCInterpreterEx::evalWhile(const TCCode *code, TCVarStack &stack)
+// A loop's value is that of the last run of its body.
+template <class R>
+R TCInterpreterEx::evalWhile(const TCCode *code, TCVarStack &stack)
 {
     const TCCode *test = code->First;
-    TCValue result;
+    R result{};
     while (truth(test, code, stack))
-        result = evaluate(test->Next, stack);
+        result = evaluate<R>(test->Next, stack);
     return result;
 }
 
-TCValue TCInterpreterEx::evalDoWhile(const TCCode *code, TCVarStack &stack)
+template <class R>
+R TCInterpreterEx::evalDoWhile(const TCCode *code, TCVarStack &stack)
 {
     const TCCode *body = code->First;
-    TCValue result;
+    R result{};
     do {
-        result = evaluate(body, stack);
+        result = evaluate<R>(body, stack);
     } while (truth(body->Next, code, stack));
     return result;
 }
@@ -199,10 +222,10 @@ void TCInterpreterEx::evalFor(const TCCode *code, TCVarStack &stack)
     const TCCode *test = start->Next;
     const TCCode *step = test->Next;
     const TCCode *body = step->Next;
-    evaluate(start, stack);
+    evaluate<TCNoValue>(start, stack);
     while (truth(test, code, stack)) {
-        evaluate(body, stack);
-        evaluate(step, stack);
+        evaluate<TCNoValue>(body, stack);
+        evaluate<TCNoValue>(step, stack);
     }
 }
 
@@ -221,7 +244,7 @@ qint32 TCInterpreterEx::evalSubscript(const TCCode *target, TCVarStack &stack)
     if (index->Op == TCOp::IntLiteral) {
         subscript = index->Int;
     } else {
-        const TCValue value = evaluate(index, stack);
+        const TCValue value = evaluate<TCValue>(index, stack);
         requireValue(value, index->Source);
         subscript = intFrom(value.VarType, value.Int, value.Str);
     }
@@ -250,7 +273,7 @@ TCValue TCInterpreterEx::evalVariable(const TCCode *code, TCVarStack &stack)
 void TCInterpreterEx::evalAssign(const TCCode *code, TCVarStack &stack)
 {
     const TCCode *target = code->First;
-    const TCValue value = evaluate(target->Next, stack);
+    const TCValue value = evaluate<TCValue>(target->Next, stack);
     requireValue(value, code->Source);
     const qint32 subscript = subscriptOf(target, stack);
     if (value.IsArray) {
@@ -366,7 +389,7 @@ void TCInterpreterEx::evalCompound(const TCCode *code, TCVarStack &stack)
     const qint32 subscript = subscriptOf(target, stack);
     TCVariable *variable = lookup(target, stack);
     const TCValue current = variable ? valueOf(*variable, subscript) : CopyVariable(stack, target->Source->Text, subscript);
-    const TCValue value = evaluate(target->Next, stack);
+    const TCValue value = evaluate<TCValue>(target->Next, stack);
     requireValue(current, code->Source);
     requireValue(value, code->Source);
     if (current.VarType != value.VarType)
@@ -380,8 +403,8 @@ void TCInterpreterEx::evalCompound(const TCCode *code, TCVarStack &stack)
 TCValue TCInterpreterEx::evalArithmetic(const TCCode *code, TCVarStack &stack)
 {
     checkStackRoom(code->Source, false);
-    const TCValue left = evaluate(code->First, stack);
-    const TCValue right = evaluate(code->First->Next, stack);
+    const TCValue left = evaluate<TCValue>(code->First, stack);
+    const TCValue right = evaluate<TCValue>(code->First->Next, stack);
     requireValue(left, code->Source);
     requireValue(right, code->Source);
     if (left.VarType != right.VarType)
@@ -392,8 +415,8 @@ TCValue TCInterpreterEx::evalArithmetic(const TCCode *code, TCVarStack &stack)
 TCValue TCInterpreterEx::evalComparison(const TCCode *code, TCVarStack &stack)
 {
     checkStackRoom(code->Source, false);
-    const TCValue left = evaluate(code->First, stack);
-    const TCValue right = evaluate(code->First->Next, stack);
+    const TCValue left = evaluate<TCValue>(code->First, stack);
+    const TCValue right = evaluate<TCValue>(code->First->Next, stack);
     requireValue(left, code->Source);
     requireValue(right, code->Source);
     if (left.VarType != right.VarType)
@@ -406,8 +429,8 @@ TCValue TCInterpreterEx::evalComparison(const TCCode *code, TCVarStack &stack)
 TCValue TCInterpreterEx::evalLogic(const TCCode *code, TCVarStack &stack)
 {
     checkStackRoom(code->Source, false);
-    const TCValue left = evaluate(code->First, stack);
-    const TCValue right = evaluate(code->First->Next, stack);
+    const TCValue left = evaluate<TCValue>(code->First, stack);
+    const TCValue right = evaluate<TCValue>(code->First->Next, stack);
     requireValue(left, code->Source);
     requireValue(right, code->Source);
     const bool a = truthOf(left);
@@ -418,7 +441,10 @@ TCValue TCInterpreterEx::evalLogic(const TCCode *code, TCVarStack &stack)
 TCValue TCInterpreterEx::evalNot(const TCCode *code, TCVarStack &stack)
 {
     checkStackRoom(code->Source, false);
-    const TCValue operand = evaluate(code->First, stack);
+    const TCValue operand = evaluate<TCValue>(code->First, stack);
     requireValue(operand, code->Source);
     return NewBoolData(!truthOf(operand));
 }
+
+template TCValue TCInterpreterEx::evaluate<TCValue>(const TCCode *, TCVarStack &);
+template TCNoValue TCInterpreterEx::evaluate<TCNoValue>(const TCCode *, TCVarStack &);

@@ -268,7 +268,7 @@ TCValue TCInterpreterEx::CallFunction(const TCNode *node, TCVarStack &stack)
     // A call node of the host's (an event's handler): its arguments are found by name in the
     // given stack, so its code is made for no function's slots.
     TCCodeArena arena;
-    return evaluate(compile(node, nullptr, {}, arena), stack);
+    return evaluate<TCValue>(compile(node, nullptr, {}, arena), stack);
 }
 
 // A call of a function without an entry: the host is asked with an empty stack.
@@ -298,14 +298,14 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCC
             showVariableMessage(QString(), QStringLiteral("Anzahl der Parameter falsch!"));
             return {};
         }
-        const TCValue value = evaluate(argument, caller);
+        const TCValue value = evaluate<TCValue>(argument, caller);
         if (!value.hasValue())
             raiseRuntimeError(QString::fromUtf8(TCRuntimeText::missingValue()), argument->Source->Line,
                               argument->Source->Column);
         bindArgument(frame.stack(), function, i, value);
     }
     if (function.Definition)
-        return evaluate(function.Code, frame.stack());
+        return evaluate<TCValue>(function.Code, frame.stack());
     if (!OnExecuteCustomFunction)
         return {};
     const TCNode *outerHostCall = m_hostCall;

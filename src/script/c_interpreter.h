@@ -102,6 +102,12 @@ struct TCFunction {
     std::vector<int> paramSlots;
 };
 
+// What a statement yields where nobody uses its value: nothing, at no cost.
+struct TCNoValue {
+    TCNoValue() = default;
+    TCNoValue(const TCValue &) {}
+};
+
 class TCInterpreterEx {
 public:
     using TOnInitialize = std::function<void(TCInterpreterEx &Sender)>;
@@ -204,13 +210,14 @@ private:
     void compileFunctions();
     static unsigned char shapeOf(const TCNode *node, const TCCode *code);
 
-    // The evaluator (c_evaluate.cpp).
-    TCValue evaluate(const TCCode *code, TCVarStack &stack);
-    TCValue evalBlock(const TCCode *code, TCVarStack &stack);
+    // The evaluator (c_evaluate.cpp); R: TCValue, or TCNoValue where the value is dropped.
+    template <class R> R evaluate(const TCCode *code, TCVarStack &stack);
+    TCValue evalExpression(const TCCode *code, TCVarStack &stack);
+    template <class R> R evalBlock(const TCCode *code, TCVarStack &stack);
     bool truth(const TCCode *expression, const TCCode *statement, TCVarStack &stack);
-    TCValue evalIf(const TCCode *code, TCVarStack &stack);
-    TCValue evalWhile(const TCCode *code, TCVarStack &stack);
-    TCValue evalDoWhile(const TCCode *code, TCVarStack &stack);
+    template <class R> R evalIf(const TCCode *code, TCVarStack &stack);
+    template <class R> R evalWhile(const TCCode *code, TCVarStack &stack);
+    template <class R> R evalDoWhile(const TCCode *code, TCVarStack &stack);
     void evalFor(const TCCode *code, TCVarStack &stack);
     void evalAssign(const TCCode *code, TCVarStack &stack);
     void evalAppendString(const TCCode *code, TCVarStack &stack);
