@@ -114,11 +114,9 @@ TCValue TCInterpreterEx::evalExpression(const TCCode *code, TCVarStack &stack)
     case TCOp::BoolLiteral: return NewBoolData(code->Int != 0);
     case TCOp::Variable: return evalVariable(code, stack);
     case TCOp::ArithmeticPlain: {
-        Plain left;
-        Plain right;
-        if (readPlain(code->First, stack, left) && readPlain(code->First->Next, stack, right) &&
-            left.type == TCType::Int && right.type == TCType::Int)
-            return NewIntData(intArithmetic(code->Kind, left.number, right.number, code->Source));
+        qint32 number = 0;
+        if (arithmeticPlain(code, stack, number))
+            return NewIntData(number);
         return evalArithmetic(code, stack);
     }
     case TCOp::Arithmetic: return evalArithmetic(code, stack);
@@ -133,6 +131,18 @@ TCValue TCInterpreterEx::evalExpression(const TCCode *code, TCVarStack &stack)
     case TCOp::Not: return evalNot(code, stack);
     default: return {};
     }
+}
+
+// Two plain int operands computed without values; false when the guard fails.
+bool TCInterpreterEx::arithmeticPlain(const TCCode *code, TCVarStack &stack, qint32 &result)
+{
+    Plain left;
+    Plain right;
+    if (!readPlain(code->First, stack, left) || !readPlain(code->First->Next, stack, right) ||
+        left.type != TCType::Int || right.type != TCType::Int)
+        return false;
+    result = intArithmetic(code->Kind, left.number, right.number, code->Source);
+    return true;
 }
 
 // Two plain operands of one type, compared where they are; false when the guard fails (a missing
@@ -273,7 +283,17 @@ TCValue TCInterpreterEx::evalVariable(const TCCode *code, TCVarStack &stack)
 void TCInterpreterEx::evalAssign(const TCCode *code, TCVarStack &stack)
 {
     const TCCode *target = code->First;
-    const TCValue value = evaluate<TCValue>(target->Next, stack);
+    if (!target->First && target->Next->Op == TCOp::ArithmeticPlain) {
+        // int variable = int arithmetic: no value is made
+        TCVariable *variable = lookup(target, stack);
+        qint32 number = 0;
+        if (variable && variable->VarType == TCType::Int && !variable->IsArray &&
+            arithmeticPlain(target->Next, stack, number)) {
+            variable->Int = number;
+            return;
+        }
+    }
+    TCValue value = evaluate<TCValue>(target->Next, stack);
     requireValue(value, code->Source);
     const qint32 subscript = subscriptOf(target, stack);
     if (value.IsArray) {
@@ -281,6 +301,11 @@ void TCInterpreterEx::evalAssign(const TCCode *code, TCVarStack &stack)
         return;
     }
     TCVariable *variable = lookup(target, stack);
+    if (variable && value.VarType == TCType::String && variable->VarType == TCType::String && !variable->IsArray &&
+        value.Str.size() <= kMaxStringLength) {
+        variable->Str = std::move(value.Str);
+        return;
+    }
     if (variable && value.VarType == TCType::Int && variable->VarType == TCType::Int) {
         if (!variable->IsArray) {
             variable->Int = value.Int;

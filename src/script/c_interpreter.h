@@ -260,6 +260,7 @@ private:
         }
     }
     bool comparePlain(const TCCode *code, TCVarStack &stack, bool &result);
+    bool arithmeticPlain(const TCCode *code, TCVarStack &stack, qint32 &result);
     // The variable a name refers to, found the way its code was compiled for.
     TCVariable *lookup(const TCCode *code, TCVarStack &stack)
     {
@@ -313,6 +314,7 @@ private:
     const TCFunction *lookUpFunction(const QByteArray &name) const;
 
     TCVariable *find(TCVarStack &stack, int symbol);
+    TCVariable *findNamed(TCVarStack &stack, const QByteArray &name);
     TCVariable *findGlobal(int symbol);
     // A new variable at the end of a stack; `slot`: the name's slot in the stack's function when
     // known, -1 to look it up.

@@ -51,6 +51,7 @@ inline TCValue NewBoolData(bool value)
 }
 
 TCValue NewStringData(const QByteArray &value);   // cut to 255 bytes
+TCValue NewStringData(QByteArray &&value);        // the same, taking over the text
 
 // A string as the language keeps it: its first 255 bytes.
 inline QByteArray cutString(const QByteArray &text)

@@ -48,6 +48,20 @@ TCVariable *TCInterpreterEx::find(TCVarStack &stack, int symbol)
     return findGlobal(symbol);
 }
 
+// The lookup by name of the host's operations: a call's own few variables are compared by name,
+// which costs less than hashing it; the globals are found through the symbol table.
+TCVariable *TCInterpreterEx::findNamed(TCVarStack &stack, const QByteArray &name)
+{
+    if (stack.store != &m_globals) {
+        for (size_t i = stack.base; i < stack.base + stack.count; ++i) {
+            TCVariable &variable = (*stack.store)[i];
+            if (nameOf(variable.Symbol) == name)
+                return &variable;
+        }
+    }
+    return findGlobal(findSymbol(name));
+}
+
 TCVariable &TCInterpreterEx::appendVariable(TCVarStack &stack, int symbol, int slot)
 {
     TCVariableStore &store = *stack.store;
@@ -222,7 +236,9 @@ void TCInterpreterEx::store(TCVariable &variable, qint32 subscript, const TCValu
 {
     const int type = variable.VarType;
     if (!variable.IsArray) {
-        if (type == TCType::String)
+        if (type == TCType::String && value.VarType == TCType::String && value.Str.size() <= kMaxStringLength)
+            variable.Str = value.Str;
+        else if (type == TCType::String)
             variable.Str = cutString(stringFrom(value.VarType, value.Int, value.Str));
         else if (type == TCType::Bool)
             variable.Int = boolFrom(value.VarType, value.Int, value.Str) ? 1 : 0;
@@ -309,7 +325,7 @@ void TCInterpreterEx::releaseElements(TCVariable &variable)
 
 TCValue TCInterpreterEx::CopyVariable(TCVarStack &stack, const QByteArray &name, qint32 subscript)
 {
-    TCVariable *variable = find(stack, findSymbol(name));
+    TCVariable *variable = findNamed(stack, name);
     if (!variable) {
         showVariableMessage(QString(), QStringLiteral("Konnte Var ") + decodeWindows1252(name) + QStringLiteral(" nicht kopieren!"));
         return {};
@@ -333,40 +349,46 @@ QString notSetText(const QByteArray &name)
 
 qint32 TCInterpreterEx::GetVarInt(TCVarStack &stack, const QByteArray &name, qint32 subscript)
 {
-    TCVariable *variable = find(stack, findSymbol(name));
+    TCVariable *variable = findNamed(stack, name);
     if (!variable) {
         showVariableMessage(QString(), notFoundText(name));
         return 0;
     }
+    if (!variable->IsArray)
+        return intFrom(variable->VarType, variable->Int, variable->Str);
     const TCValue value = valueOf(*variable, subscript < -1 ? -1 : subscript);
     return intFrom(value.VarType, value.Int, value.Str);
 }
 
 bool TCInterpreterEx::GetVarBool(TCVarStack &stack, const QByteArray &name, qint32 subscript)
 {
-    TCVariable *variable = find(stack, findSymbol(name));
+    TCVariable *variable = findNamed(stack, name);
     if (!variable) {
         showVariableMessage(QString(), notFoundText(name));
         return false;
     }
+    if (!variable->IsArray)
+        return boolFrom(variable->VarType, variable->Int, variable->Str);
     const TCValue value = valueOf(*variable, subscript < -1 ? -1 : subscript);
     return boolFrom(value.VarType, value.Int, value.Str);
 }
 
 QByteArray TCInterpreterEx::GetVarString(TCVarStack &stack, const QByteArray &name, qint32 subscript)
 {
-    TCVariable *variable = find(stack, findSymbol(name));
+    TCVariable *variable = findNamed(stack, name);
     if (!variable) {
         showVariableMessage(QString(), notFoundText(name));
         return QByteArray();
     }
+    if (!variable->IsArray)
+        return stringFrom(variable->VarType, variable->Int, variable->Str);
     const TCValue value = valueOf(*variable, subscript < -1 ? -1 : subscript);
     return stringFrom(value.VarType, value.Int, value.Str);
 }
 
 void TCInterpreterEx::SetVarInt(TCVarStack &stack, const QByteArray &name, qint32 subscript, qint32 value)
 {
-    if (TCVariable *variable = find(stack, findSymbol(name)))
+    if (TCVariable *variable = findNamed(stack, name))
         store(*variable, subscript, NewIntData(value), nullptr);
     else
         showVariableMessage(QString(), notSetText(name));
@@ -374,7 +396,7 @@ void TCInterpreterEx::SetVarInt(TCVarStack &stack, const QByteArray &name, qint3
 
 void TCInterpreterEx::SetVarBool(TCVarStack &stack, const QByteArray &name, qint32 subscript, bool value)
 {
-    if (TCVariable *variable = find(stack, findSymbol(name)))
+    if (TCVariable *variable = findNamed(stack, name))
         store(*variable, subscript, NewBoolData(value), nullptr);
     else
         showVariableMessage(QString(), notSetText(name));
@@ -382,7 +404,7 @@ void TCInterpreterEx::SetVarBool(TCVarStack &stack, const QByteArray &name, qint
 
 void TCInterpreterEx::SetVarString(TCVarStack &stack, const QByteArray &name, qint32 subscript, const QByteArray &value)
 {
-    if (TCVariable *variable = find(stack, findSymbol(name)))
+    if (TCVariable *variable = findNamed(stack, name))
         store(*variable, subscript, NewStringData(value), nullptr);
     else
         showVariableMessage(QString(), notSetText(name));
@@ -390,7 +412,7 @@ void TCInterpreterEx::SetVarString(TCVarStack &stack, const QByteArray &name, qi
 
 int TCInterpreterEx::GetArraySize(TCVarStack &stack, const QByteArray &name)
 {
-    if (TCVariable *variable = find(stack, findSymbol(name)))
+    if (TCVariable *variable = findNamed(stack, name))
         return variable->Count;
     showVariableMessage(QStringLiteral("getarraysize"),
                         QStringLiteral("variable ") + decodeWindows1252(name) + QStringLiteral(" nicht gefunden"));
@@ -403,7 +425,7 @@ void TCInterpreterEx::SetArraySize(TCVarStack &stack, const QByteArray &name, qi
         raiseRuntimeError(TCRuntimeText::arraySizeOutOfRange(count), m_hostCall ? m_hostCall->Line : 0,
                           m_hostCall ? m_hostCall->Column : 0);
     }
-    if (TCVariable *variable = find(stack, findSymbol(name))) {
+    if (TCVariable *variable = findNamed(stack, name)) {
         resizeArray(*variable, count, nullptr);
         return;
     }
