@@ -251,9 +251,7 @@ qint32 TCInterpreterEx::evalSubscript(const TCCode *target, TCVarStack &stack)
 {
     const TCCode *index = target->First;
     qint32 subscript = 0;
-    if (index->Op == TCOp::IntLiteral) {
-        subscript = index->Int;
-    } else {
+    if (!plainInt(index, stack, subscript)) {
         const TCValue value = evaluate<TCValue>(index, stack);
         requireValue(value, index->Source);
         subscript = intFrom(value.VarType, value.Int, value.Str);
@@ -283,15 +281,14 @@ TCValue TCInterpreterEx::evalVariable(const TCCode *code, TCVarStack &stack)
 void TCInterpreterEx::evalAssign(const TCCode *code, TCVarStack &stack)
 {
     const TCCode *target = code->First;
-    if (!target->First && target->Next->Op == TCOp::ArithmeticPlain) {
-        // int variable = int arithmetic: no value is made
+    qint32 number = 0;
+    if (plainInt(target->Next, stack, number)) {
+        // an int of the plain shapes: no value is made unless the target needs a conversion
+        const qint32 subscript = subscriptOf(target, stack);
         TCVariable *variable = lookup(target, stack);
-        qint32 number = 0;
-        if (variable && variable->VarType == TCType::Int && !variable->IsArray &&
-            arithmeticPlain(target->Next, stack, number)) {
-            variable->Int = number;
-            return;
-        }
+        if (!storeInt(variable, subscript, number))
+            storeInto(target, subscript, NewIntData(number), stack);
+        return;
     }
     TCValue value = evaluate<TCValue>(target->Next, stack);
     requireValue(value, code->Source);
@@ -306,18 +303,46 @@ void TCInterpreterEx::evalAssign(const TCCode *code, TCVarStack &stack)
         variable->Str = std::move(value.Str);
         return;
     }
-    if (variable && value.VarType == TCType::Int && variable->VarType == TCType::Int) {
-        if (!variable->IsArray) {
-            variable->Int = value.Int;
-            return;
-        }
-        const size_t slot = static_cast<size_t>(subscript < 0 ? 0 : subscript);
-        if (variable->Elements && slot < variable->Elements->numbers.size()) {
-            variable->Elements->numbers[slot] = value.Int;
-            return;
-        }
-    }
+    if (value.VarType == TCType::Int && storeInt(variable, subscript, value.Int))
+        return;
     storeInto(target, subscript, value, stack);
+}
+
+// An int stored into an int scalar or an existing element of an int array; false for anything
+// that needs the general store (a conversion, growth, a missing variable).
+bool TCInterpreterEx::storeInt(TCVariable *variable, qint32 subscript, qint32 number)
+{
+    if (!variable || variable->VarType != TCType::Int)
+        return false;
+    if (!variable->IsArray) {
+        variable->Int = number;
+        return true;
+    }
+    const size_t slot = static_cast<size_t>(subscript < 0 ? 0 : subscript);
+    if (!variable->Elements || slot >= variable->Elements->numbers.size())
+        return false;
+    variable->Elements->numbers[slot] = number;
+    return true;
+}
+
+// The int shapes: an int literal, a plain int variable, arithmetic of two of them. False (with
+// nothing evaluated) when the code is of another shape or its guard fails.
+bool TCInterpreterEx::plainInt(const TCCode *code, TCVarStack &stack, qint32 &out)
+{
+    switch (code->Op) {
+    case TCOp::IntLiteral: out = code->Int; return true;
+    case TCOp::Variable: {
+        if (code->First)
+            return false;
+        Plain plain;
+        if (!readPlain(code, stack, plain) || plain.type != TCType::Int)
+            return false;
+        out = plain.number;
+        return true;
+    }
+    case TCOp::ArithmeticPlain: return arithmeticPlain(code, stack, out);
+    default: return false;
+    }
 }
 
 // 's = s + x' appends x to s where it is, as the copy, the join and the store would; any other

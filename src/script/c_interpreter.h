@@ -261,6 +261,8 @@ private:
     }
     bool comparePlain(const TCCode *code, TCVarStack &stack, bool &result);
     bool arithmeticPlain(const TCCode *code, TCVarStack &stack, qint32 &result);
+    bool plainInt(const TCCode *code, TCVarStack &stack, qint32 &out);
+    bool storeInt(TCVariable *variable, qint32 subscript, qint32 number);
     // The variable a name refers to, found the way its code was compiled for.
     TCVariable *lookup(const TCCode *code, TCVarStack &stack)
     {
