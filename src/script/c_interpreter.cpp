@@ -298,11 +298,11 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCC
             showVariableMessage(QString(), QStringLiteral("Anzahl der Parameter falsch!"));
             return {};
         }
-        const TCValue value = evaluate<TCValue>(argument, caller);
+        TCValue value = evaluate<TCValue>(argument, caller);
         if (!value.hasValue())
             raiseRuntimeError(QString::fromUtf8(TCRuntimeText::missingValue()), argument->Source->Line,
                               argument->Source->Column);
-        bindArgument(frame.stack(), function, i, value);
+        bindArgument(frame.stack(), function, i, std::move(value));
     }
     if (function.Definition)
         return evaluate<TCValue>(function.Code, frame.stack());
@@ -319,13 +319,13 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCC
 }
 
 // A parameter takes the value with its type; one named twice in the list is overwritten.
-void TCInterpreterEx::bindArgument(TCVarStack &stack, const TCFunction &function, int index, const TCValue &value)
+void TCInterpreterEx::bindArgument(TCVarStack &stack, const TCFunction &function, int index, TCValue &&value)
 {
     const int slot = function.paramSlots[static_cast<size_t>(index)];
     TCVariable *variable = m_slots[stack.slotBase + static_cast<size_t>(slot)];
     if (!variable)
         variable = &appendVariable(stack, function.paramSymbols[static_cast<size_t>(index)], slot);
-    assignValue(*variable, value, nullptr);
+    assignValue(*variable, std::move(value), nullptr);
 }
 
 TCLocalStack::TCLocalStack(TCInterpreterEx &interpreter) : m_interpreter(interpreter)

@@ -307,7 +307,7 @@ private:
         m_slotsTop = stack.slotBase;
         stack.count = 0;
     }
-    void bindArgument(TCVarStack &stack, const TCFunction &function, int index, const TCValue &value);
+    void bindArgument(TCVarStack &stack, const TCFunction &function, int index, TCValue &&value);
 
     int symbolOf(const QByteArray &name);
     int findSymbol(const QByteArray &name) const;
@@ -323,7 +323,7 @@ private:
     TCVariable &appendVariable(TCVarStack &stack, int symbol, int slot = -1);
     void declare(TCVarStack &stack, const TCCode *declaration);
     void declareName(TCVarStack &stack, const TCCode *identifier, int type, bool isArray, const TCNode *at);
-    void assignValue(TCVariable &variable, const TCValue &value, const TCNode *at);
+    void assignValue(TCVariable &variable, TCValue &&value, const TCNode *at);
     TCValue valueOf(const TCVariable &variable, qint32 subscript) const;
     void store(TCVariable &variable, qint32 subscript, const TCValue &value, const TCNode *at);
     void resizeArray(TCVariable &variable, qint32 count, const TCNode *at);

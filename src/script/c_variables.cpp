@@ -162,11 +162,11 @@ void TCInterpreterEx::Declare(TCVarStack &stack, const TCNode *declaration)
 
 void TCInterpreterEx::AddVariable(TCVarStack &stack, const QByteArray &name, const TCValue &value)
 {
-    assignValue(appendVariable(stack, symbolOf(name)), value, nullptr);
+    assignValue(appendVariable(stack, symbolOf(name)), TCValue(value), nullptr);
 }
 
 // A variable takes over a whole value (a parameter, a host's variable): its type included.
-void TCInterpreterEx::assignValue(TCVariable &variable, const TCValue &value, const TCNode *at)
+void TCInterpreterEx::assignValue(TCVariable &variable, TCValue &&value, const TCNode *at)
 {
     if (variable.Elements)
         releaseElements(variable);
@@ -184,7 +184,7 @@ void TCInterpreterEx::assignValue(TCVariable &variable, const TCValue &value, co
     variable.Count = value.Count;
     variable.Int = value.Int;
     if (value.VarType == TCType::String || !variable.Str.isNull())
-        variable.Str = value.Str;
+        variable.Str = std::move(value.Str);
     variable.Elements = std::move(elements);
 }
 
