@@ -179,11 +179,18 @@ TCParam TCInterpreterEx::MakeParam(const QByteArray &name, int type)
 
 void TCInterpreterEx::RegisterFunction(const QByteArray &name, int resultType, const std::vector<TCParam> &params)
 {
+    RegisterFunction(name, resultType, params, nullptr);
+}
+
+void TCInterpreterEx::RegisterFunction(const QByteArray &name, int resultType, const std::vector<TCParam> &params,
+                                       THostHandler handler)
+{
     TCFunction function;
     function.Name = name;
     function.ResultType = resultType;
     function.Params = params;
     function.ParamCount = static_cast<int>(params.size());
+    function.Handler = std::move(handler);
     m_functions.push_back(std::move(function));
     layOutFunction(m_functions.back());
     // Registered after the preparation: calls compiled before may name this function now.
@@ -306,7 +313,7 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCC
     }
     if (function.Definition)
         return evaluate<TCValue>(function.Code, frame.stack());
-    if (!OnExecuteCustomFunction)
+    if (!function.Handler && !OnExecuteCustomFunction)
         return {};
     const TCNode *outerHostCall = m_hostCall;
     m_hostCall = at;
@@ -315,6 +322,8 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCC
         const TCNode *previous;
         ~Restore() { current = previous; }
     } restore{m_hostCall, outerHostCall};
+    if (function.Handler)
+        return function.Handler(frame.stack()).value_or(TCValue());
     return OnExecuteCustomFunction(*this, function.Name, frame.stack()).value_or(TCValue());
 }
 

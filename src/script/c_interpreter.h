@@ -98,6 +98,8 @@ struct TCFunction {
     // Where each name of this function's stack is found: slot -> symbol, parameter -> slot.
     std::vector<int> slotSymbols;
     const TCCode *Code = nullptr;   // the compiled body (script functions)
+    // A host function's own handler, called directly instead of OnExecuteCustomFunction.
+    std::function<std::optional<TCValue>(TCVarStack &localstack)> Handler;
     std::vector<int> paramSymbols;
     std::vector<int> paramSlots;
 };
@@ -136,6 +138,10 @@ public:
     void DefineConstant(const QByteArray &name, qint32 value);
     static TCParam MakeParam(const QByteArray &name, int type);
     void RegisterFunction(const QByteArray &name, int resultType, const std::vector<TCParam> &params);
+    // The same with the function's handler, found here once instead of by name at every call.
+    using THostHandler = std::function<std::optional<TCValue>(TCVarStack &localstack)>;
+    void RegisterFunction(const QByteArray &name, int resultType, const std::vector<TCParam> &params,
+                          THostHandler handler);
     bool PreCheck();
     TCNode *FindFunction(const QByteArray &name) const;
     // Calls the function a call node or a definition node names. Runtime errors leave as

@@ -369,4 +369,20 @@ TEST_F(ScriptFixture, FunctionRegisteredLaterIsCalledByCompiledCode)
     EXPECT_EQ(run().Int, 5);
 }
 
+// A handler given with the registration is called directly; the by-name host is not asked.
+TEST_F(ScriptFixture, HandlerGivenAtRegistrationIsCalledDirectly)
+{
+    onInitialize = [](TCInterpreterEx &sender) {
+        sender.RegisterFunction("joined", TCType::String,
+                                {TCInterpreterEx::MakeParam("s1", TCType::String), TCInterpreterEx::MakeParam("i1", TCType::Int)},
+                                [&sender](TCVarStack &stack) -> std::optional<TCValue> {
+                                    return NewStringData(sender.GetVarString(stack, "s1", -1) + '/' +
+                                                         sender.GetVarString(stack, "i1", -1));
+                                });
+    };
+    load("string main() { return joined(\"a\", 7); }");
+    EXPECT_EQ(run().Str, QByteArray("a/7"));
+    EXPECT_TRUE(hostCalls.isEmpty());
+}
+
 } // namespace
