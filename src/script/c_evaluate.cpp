@@ -134,7 +134,7 @@ TCValue TCInterpreterEx::evalExpression(const TCCode *code, TCVarStack &stack)
 }
 
 // Two plain int operands computed without values; false when the guard fails.
-bool TCInterpreterEx::arithmeticPlain(const TCCode *code, TCVarStack &stack, qint32 &result)
+[[gnu::always_inline]] inline bool TCInterpreterEx::arithmeticPlain(const TCCode *code, TCVarStack &stack, qint32 &result)
 {
     Plain left;
     Plain right;
@@ -147,7 +147,7 @@ bool TCInterpreterEx::arithmeticPlain(const TCCode *code, TCVarStack &stack, qin
 
 // Two plain operands of one type, compared where they are; false when the guard fails (a missing
 // variable, an array, two types), which the general comparison then reports.
-bool TCInterpreterEx::comparePlain(const TCCode *code, TCVarStack &stack, bool &result)
+[[gnu::always_inline]] inline bool TCInterpreterEx::comparePlain(const TCCode *code, TCVarStack &stack, bool &result)
 {
     Plain left;
     Plain right;
@@ -185,7 +185,7 @@ qint32 TCInterpreterEx::intDivision(int kind, qint32 left, qint32 right, const T
 }
 
 // The truth of a condition; a comparison of plain operands is decided without values.
-bool TCInterpreterEx::truth(const TCCode *expression, const TCCode *statement, TCVarStack &stack)
+[[gnu::always_inline]] inline bool TCInterpreterEx::truth(const TCCode *expression, const TCCode *statement, TCVarStack &stack)
 {
     bool result = false;
     if (expression && expression->Op == TCOp::ComparisonPlain && comparePlain(expression, stack, result))
@@ -239,7 +239,7 @@ void TCInterpreterEx::evalFor(const TCCode *code, TCVarStack &stack)
     }
 }
 
-TCValue TCInterpreterEx::evalCall(const TCCode *code, TCVarStack &stack)
+[[gnu::always_inline]] inline TCValue TCInterpreterEx::evalCall(const TCCode *code, TCVarStack &stack)
 {
     if (!code->Function)
         return callHost(code->Source->Text, stack);
@@ -247,7 +247,7 @@ TCValue TCInterpreterEx::evalCall(const TCCode *code, TCVarStack &stack)
 }
 
 // The subscript of a variable or an assignment target as an int.
-qint32 TCInterpreterEx::evalSubscript(const TCCode *target, TCVarStack &stack)
+[[gnu::always_inline]] inline qint32 TCInterpreterEx::evalSubscript(const TCCode *target, TCVarStack &stack)
 {
     const TCCode *index = target->First;
     qint32 subscript = 0;
@@ -261,7 +261,7 @@ qint32 TCInterpreterEx::evalSubscript(const TCCode *target, TCVarStack &stack)
     return subscript;
 }
 
-TCValue TCInterpreterEx::evalVariable(const TCCode *code, TCVarStack &stack)
+[[gnu::always_inline]] inline TCValue TCInterpreterEx::evalVariable(const TCCode *code, TCVarStack &stack)
 {
     const qint32 subscript = subscriptOf(code, stack);
     if (const TCVariable *variable = lookup(code, stack)) {
@@ -310,7 +310,7 @@ void TCInterpreterEx::evalAssign(const TCCode *code, TCVarStack &stack)
 
 // An int stored into an int scalar or an existing element of an int array; false for anything
 // that needs the general store (a conversion, growth, a missing variable).
-bool TCInterpreterEx::storeInt(TCVariable *variable, qint32 subscript, qint32 number)
+[[gnu::always_inline]] inline bool TCInterpreterEx::storeInt(TCVariable *variable, qint32 subscript, qint32 number)
 {
     if (!variable || variable->VarType != TCType::Int)
         return false;
@@ -327,7 +327,7 @@ bool TCInterpreterEx::storeInt(TCVariable *variable, qint32 subscript, qint32 nu
 
 // The int shapes: an int literal, a plain int variable, arithmetic of two of them. False (with
 // nothing evaluated) when the code is of another shape or its guard fails.
-bool TCInterpreterEx::plainInt(const TCCode *code, TCVarStack &stack, qint32 &out)
+[[gnu::always_inline]] inline bool TCInterpreterEx::plainInt(const TCCode *code, TCVarStack &stack, qint32 &out)
 {
     switch (code->Op) {
     case TCOp::IntLiteral: out = code->Int; return true;
@@ -410,7 +410,7 @@ void TCInterpreterEx::assignArray(const TCCode *target, const TCValue &value, TC
 }
 
 // target++ / target--: int variables and elements only; a bool or string is left unchanged.
-void TCInterpreterEx::evalIncrement(const TCCode *code, TCVarStack &stack)
+[[gnu::always_inline]] inline void TCInterpreterEx::evalIncrement(const TCCode *code, TCVarStack &stack)
 {
     const TCCode *target = code->First;
     const qint32 subscript = subscriptOf(target, stack);
