@@ -278,7 +278,7 @@ void TCInterpreterEx::evalFor(const TCCode *code, TCVarStack &stack)
 
 // target = value: the value first, then the target's subscript; an array value resizes the
 // target and copies its elements 1 to Count.
-void TCInterpreterEx::evalAssign(const TCCode *code, TCVarStack &stack)
+[[gnu::always_inline]] inline void TCInterpreterEx::evalAssign(const TCCode *code, TCVarStack &stack)
 {
     const TCCode *target = code->First;
     qint32 number = 0;
@@ -347,7 +347,7 @@ void TCInterpreterEx::evalAssign(const TCCode *code, TCVarStack &stack)
 
 // 's = s + x' appends x to s where it is, as the copy, the join and the store would; any other
 // types (or a missing variable) take the general assignment.
-void TCInterpreterEx::evalAppendString(const TCCode *code, TCVarStack &stack)
+[[gnu::always_inline]] inline void TCInterpreterEx::evalAppendString(const TCCode *code, TCVarStack &stack)
 {
     const TCCode *target = code->First;
     const TCCode *sum = target->Next;
