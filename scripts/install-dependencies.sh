@@ -6,6 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libssl-dev libopenal-dev libopenal1
+  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
   libx11-dev libxi-dev
   googletest libgtest-dev libbenchmark-dev
   lua5.4 python3

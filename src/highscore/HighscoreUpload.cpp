@@ -153,7 +153,11 @@ UploadReply postHighscore(const QByteArray &formBody, int timeoutMilliseconds)
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
         result.text = QStringLiteral("Connection timed out: the highscore service did not answer.");
     } else {
-        result.text = reply->errorString();
+        // A service that refuses an upload (wrong check value, too many uploads) says why in the
+        // body of its error reply; that tells the player more than the status line.
+        const QByteArray body = reply->readAll().trimmed();
+        const bool isHttpReply = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        result.text = isHttpReply && !body.isEmpty() ? replyText(body) : reply->errorString();
     }
     reply->deleteLater();
     return result;

@@ -32,7 +32,7 @@ NameCheck checkUploadName(const QString &playerName);
 
 struct UploadReply {
     bool ok = false;
-    QString text;   // the reply body as it is, or the client's error text
+    QString text;   // the reply body as it is (an error reply's too), or the client's error text
 };
 
 // Posts the form and waits for the reply while window events keep being processed (the caller's

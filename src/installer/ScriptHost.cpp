@@ -36,11 +36,24 @@ std::optional<TCValue> ScriptHost::CInterpreterEx1ExecuteCustomFunction(TCInterp
     const auto handler = m_handlers.constFind(name);
     if (handler == m_handlers.constEnd())
         return std::nullopt;
+    std::optional<TCValue> result;
     try {
-        return handler.value()(localstack);
+        result = handler.value()(localstack);
     } catch (const ScriptHostError &error) {
+        afterCall();
         if (!error.function().isEmpty())
             throw;
         throw error.withFunction(name);
+    } catch (...) {
+        afterCall();
+        throw;
     }
+    afterCall();
+    return result;
+}
+
+void ScriptHost::afterCall()
+{
+    for (const std::function<void()> &step : m_afterCall)
+        step();
 }

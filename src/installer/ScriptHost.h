@@ -9,6 +9,7 @@
 #include <QHash>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class ScriptHost {
 public:
@@ -23,6 +24,10 @@ public:
     // Adds or replaces the handler of a host function of the registration table.
     void setHandler(const QByteArray &name, Handler handler);
     bool hasHandler(const QByteArray &name) const { return m_handlers.contains(name); }
+    // Adds a step that runs after every host function, also one that failed: it may raise an
+    // error that events inside the call left behind, which then takes precedence (it happened
+    // first). Steps stay for the host's life and run in the order they were added.
+    void addAfterCall(std::function<void()> step) { m_afterCall.push_back(std::move(step)); }
     TCInterpreterEx &interpreter() { return m_interpreter; }
 
     // The script's random generator: one state per run, starting at 0.
@@ -35,7 +40,10 @@ public:
                                                                  TCVarStack &localstack);
 
 private:
+    void afterCall();
+
     TCInterpreterEx &m_interpreter;
     QHash<QByteArray, Handler> m_handlers;
+    std::vector<std::function<void()>> m_afterCall;
     quint32 m_randomState = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "PackageError.h"
 #include "PackageLocation.h"
+#include "ScriptHostControls.h"
 #include "ScriptHostPackage.h"
 #include "platform/MessageService.h"
 
@@ -87,6 +88,7 @@ void TForm1::FormCreate(const QString &programPath)
     // The host functions must be in place before the script is prepared: preparing registers
     // exactly those that have a handler.
     installPackageScriptFunctions(CInterpreterEx1.host(), XML1);
+    installControlScriptFunctions(CInterpreterEx1.host(), XML1, m_objects, KVOrdnerDialog1);
     if (!CInterpreterEx1.load(XML1.GetString("xml.program.text")))
         return fail(ExitNotStarted);
     m_prepared = true;
@@ -99,6 +101,7 @@ void TForm1::Timer1Timer()
     // The form stays the program's main window but shows nothing any more.
     setFixedSize(0, 0);
     hide();
+    m_objects.reset();
     switch (CInterpreterEx1.runMain()) {
     case ScriptRunResult::Finished: m_exitCode = ExitFinished; break;
     case ScriptRunResult::NotStarted: m_exitCode = ExitNotStarted; break;

@@ -3,6 +3,7 @@
 // runs the script's main once. Everything after that is the script's doing.
 #pragma once
 
+#include "ObjectTable.h"
 #include "ScriptHostRun.h"
 #include "UninstallData.h"
 #include "kvOrdnerDialog.h"
@@ -49,6 +50,7 @@ private:
     QLabel *Label1 = nullptr;
     TXML XML1;
     TKVOrdnerDialog KVOrdnerDialog1;
+    ObjectTable m_objects;   // the script's windows and controls; they live until the program ends
     ScriptHostRun CInterpreterEx1;
     UninstallData m_uninstall;
     QString m_packageFileName;

@@ -1,6 +1,8 @@
 // The registry store on QSettings files.
 #include "RegistryStore.h"
 
+#include "SpecialFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,6 +79,21 @@ QString valueKey(const QString &name)
     return name.isEmpty() ? QStringLiteral("Default") : name;
 }
 
+// The one key whose value the store answers itself while none is stored: where programs go.
+bool isProgramsKey(RegistryRoot root, const QString &keyPath)
+{
+    const QString key = keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
+    return root == RegistryRoot::LocalMachine
+           && key.compare(QLatin1String("Software\\Microsoft\\Windows\\CurrentVersion"), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<QString> builtInValue(RegistryRoot root, const QString &keyPath, const QString &name)
+{
+    if (isProgramsKey(root, keyPath) && name.compare(QLatin1String("ProgramFilesDir"), Qt::CaseInsensitive) == 0)
+        return specialFolderPath(SpecialFolder::ProgramFiles);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<RegistryRoot> registryRootFromName(const QString &name)
@@ -117,7 +134,8 @@ bool RegistryKey::open(RegistryRoot root, const QString &keyPath, bool create)
             return false;
     } else {
         place.settings->beginGroup(place.group);
-        if (place.settings->childKeys().isEmpty() && place.settings->childGroups().isEmpty())
+        if (place.settings->childKeys().isEmpty() && place.settings->childGroups().isEmpty()
+            && !isProgramsKey(root, keyPath))
             return false;
     }
     m_root = root;
@@ -134,7 +152,7 @@ std::optional<QString> RegistryKey::readString(const QString &name) const
     place.settings->beginGroup(place.group);
     const QVariant value = place.settings->value(valueKey(name));
     if (!value.isValid())
-        return std::nullopt;
+        return builtInValue(m_root, m_keyPath, name);
     return value.toString();
 }
 

@@ -28,6 +28,10 @@ bool registryKeyExists(RegistryRoot root, const QString &keyPath);
 // a protected key or when a store could not be written.
 bool removeRegistryKey(RegistryRoot root, const QString &keyPath);
 
+// The machine key "Software\Microsoft\Windows\CurrentVersion" answers "ProgramFilesDir" with
+// the programs folder of SpecialFolders (a per-user folder, /opt for root) while no value is
+// stored there, so installers find a place to install to on a fresh machine; a stored value wins.
+//
 // One open key. Opening, reading and writing never throw; failures are reported by the results.
 class RegistryKey {
 public:

@@ -21,7 +21,7 @@ bool isProgram(const QFileInfo &info)
 
 } // namespace
 
-bool shellOpen(const QString &target, const QString &arguments)
+bool shellOpen(const QString &target, const QString &arguments, const QString &workingDirectory)
 {
     if (installedHandler())
         return installedHandler()(target, arguments);
@@ -30,7 +30,7 @@ bool shellOpen(const QString &target, const QString &arguments)
     const QFileInfo info(target);
     if (isProgram(info))
         return QProcess::startDetached(info.absoluteFilePath(), QProcess::splitCommand(arguments),
-                                       info.absolutePath());
+                                       workingDirectory.isEmpty() ? info.absolutePath() : workingDirectory);
     if (info.exists())
         return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
     const QUrl url(target);

@@ -5,8 +5,9 @@
 #include <functional>
 
 // Opens a document, folder or address, or starts a program (an executable file) with the given
-// arguments. Returns false when nothing could be opened or started.
-bool shellOpen(const QString &target, const QString &arguments = {});
+// arguments, in `workingDirectory` (empty: the program's own folder). Returns false when nothing
+// could be opened or started.
+bool shellOpen(const QString &target, const QString &arguments = {}, const QString &workingDirectory = {});
 
 // Replaces the real shell (tests); an empty function restores it.
 using ShellHandler = std::function<bool(const QString &target, const QString &arguments)>;

@@ -116,6 +116,19 @@ TEST(HighscoreUpload, FailuresComeBackAsErrorTexts)
         EXPECT_FALSE(refused.ok);
         EXPECT_FALSE(refused.text.isEmpty());
     }
+    {
+        // A refusal's reason comes from the service's error reply; an empty one leaves the status.
+        LocalHttpServer refusing([](const HttpRequest &request) {
+            return LocalHttpServer::response(request.body == "a=b" ? 429 : 500, request.body == "a=b" ? "Zu viele Uploads." : "");
+        });
+        ServiceAt service(refusing.baseUrl());
+        const UploadReply refused = postHighscore("a=b");
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.text, QStringLiteral("Zu viele Uploads."));
+        const UploadReply bare = postHighscore("c=d");
+        EXPECT_FALSE(bare.ok);
+        EXPECT_FALSE(bare.text.isEmpty());
+    }
     LocalHttpServer silent([](const HttpRequest &) { return QByteArray(); });
     ServiceAt service(silent.baseUrl());
     const UploadReply timedOut = postHighscore("a=b", 300);

@@ -1,12 +1,15 @@
 // kvscript: runs an install script's main without the installer's window, for script authors
 // and tests. Every message box is printed as one line; askYesNo takes its answers from --answer;
-// with --package the script reads that package as the installer reads its own.
+// with --package the script reads that package as the installer reads its own. The machine
+// functions (installFile, createLink, writeRegistryString, ...) are real: they change this machine.
 #include "KvscriptOptions.h"
 #include "KvscriptOutput.h"
 
 #include "installer/PackageError.h"
+#include "installer/ScriptHostMachine.h"
 #include "installer/ScriptHostPackage.h"
 #include "installer/ScriptHostRun.h"
+#include "installer/UninstallData.h"
 #include "installer/xml.h"
 #include "platform/MessageRecorder.h"
 
@@ -25,10 +28,17 @@ const char *const help =
     "\n"
     "  --package FILE    open FILE as the installer opens its package, so that the script can call\n"
     "                    getStringFromXML, getFileSizeFromXML (-1 when the path leads to no\n"
-    "                    attribute) and getTokenNumber; without it these functions do not exist\n"
+    "                    attribute) and getTokenNumber, and installFile its values; without it\n"
+    "                    the package functions do not exist and installFile finds no value\n"
     "  --answer yes|no   the answer to the next askYesNo question, in order; once they are used\n"
     "                    up every question is answered no\n"
     "  -h, --help        show this text\n"
+    "\n"
+    "The functions that change the machine are real: installFile, createLink, writeRegistryString\n"
+    "and saveUninstallData write files, .desktop links and registry values (in the user's\n"
+    "configuration folder; the machine's root is $KV_SYSTEM_REGISTRY_DIR or /etc/xdg), and\n"
+    "shellExecute starts programs. Paths may use \\ for /. The uninstall data starts anew with\n"
+    "each run and is written only where the script saves it.\n"
     "\n"
     "Exit status: 0 when main returned, 1 when the script or package could not be loaded or has\n"
     "no main, 2 when a runtime error ended the run.\n";
@@ -78,6 +88,8 @@ int main(int argc, char **argv)
     ScriptHostRun run;
     if (!options.package.isEmpty())
         installPackageScriptFunctions(run.host(), package);
+    UninstallData uninstall;
+    installMachineScriptFunctions(run.host(), package, uninstall);
     switch (runScript(run, text)) {
     case ScriptRunResult::Finished: return 0;
     case ScriptRunResult::NotStarted: return 1;
