@@ -10,6 +10,7 @@ packages=(
   libx11-dev libxi-dev
   googletest libgtest-dev libbenchmark-dev
   lua5.4 python3
+  clang libclang-rt-14-dev
   xvfb xauth xdotool
 )
 

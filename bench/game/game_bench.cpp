@@ -3,48 +3,19 @@
 #include "game/FloodFill.h"
 #include "game/Game.h"
 #include "game/GoldBlock.h"
+#include "NullPresentation.h"
 #include "platform/Clock.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class SilentPresentation : public GamePresentation {
-public:
-    void redrawBoard() override {}
-    void paint() override {}
-    void composeFrame() override {}
-    void showSlideFrame(int, int) override {}
-    void showDropInFrame(int) override {}
-    void showFallingStone(int, int, std::uint8_t) override {}
-    void showBoardPicture() override {}
-    void beginBounce(int, int) override {}
-    void showBounceFrame(int, int, int) override {}
-    void addSequence(const Overlay &) override {}
-    void deletePersistentTexts() override {}
-    void clearSequences() override {}
-    void playSoundEvent(int) override {}
-    void showScore(int) override {}
-    void showColumnsDelivered(int) override {}
-    void showColumnsOfLevel(int) override {}
-    void showLevel(int) override {}
-    void updateDisplays() override {}
-    void setPauseChecked(bool) override {}
-    void setAdvanceTimerEnabled(bool) override {}
-    void processPendingEvents() override {}
-    void showLargestBlock(const QString &) override {}
-    void showFreeColumns(const QString &, const QColor &) override {}
-    void labelGoldBlock(const QList<CellPos> &, int) override {}
-    void enterHighscore(const GameResult &) override {}
-    void resetLastEnteredScore() override {}
-};
-
 void CountWholeBoardGroup(benchmark::State &state)
 {
     Board board;
     for (int column = 1; column <= BoardColumns; ++column) {
         for (int row = 1; row <= BoardRows; ++row)
-            board.setCode(column, row, scGold);
+            board.setCode(column, row, StoneGold);
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(CountGroup(board, 16, 5));
@@ -53,9 +24,9 @@ BENCHMARK(CountWholeBoardGroup);
 
 // A game showing the idle board of a fixed seed, with instant waits.
 struct IdleGame {
-    SilentPresentation screen;
+    NullPresentation screen;
     ManualClock clock;
-    Game game{screen};
+    Game game{screen.roles()};
     IdleGame()
     {
         game.seedRandom(42);
@@ -82,9 +53,9 @@ BENCHMARK(GoldBlockTick);
 // A level-1 game: every push is followed by clicks on the largest groups until it ends.
 void SimulatedGame(benchmark::State &state)
 {
-    SilentPresentation screen;
+    NullPresentation screen;
     ManualClock clock;
-    Game game(screen);
+    Game game(screen.roles());
     std::uint32_t seed = 1;
     for (auto _ : state) {
         game.seedRandom(seed++);
@@ -93,7 +64,7 @@ void SimulatedGame(benchmark::State &state)
         while (game.GameState == gsPlaying) {
             for (int column = 1; column <= BoardColumns; ++column) {
                 for (int row = BoardRows; row >= 1; --row) {
-                    if (game.board.code(column, row) != scEmpty)
+                    if (game.board.code(column, row) != StoneEmpty)
                         game.ClickGroup({column, row}, 0, 0);
                 }
             }

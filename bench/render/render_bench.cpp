@@ -1,50 +1,35 @@
 // What drawing the board costs: one composed frame of a full board with overlays, the 30 ms tick
 // of an idle board (which must cost next to nothing), the gold-block tick with its labels and
 // paint, and a whole redraw of the board picture.
-#include "game/BoardView.h"
-#include "game/DrawingPresentation.h"
+#include "window/BoardView.h"
+#include "window/DrawingPresentation.h"
+#include "game/BoardGeometry.h"
 #include "game/Game.h"
 #include "platform/Clock.h"
+#include "NullPresentation.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Draws through a BoardView as the main window does; everything else is silent.
-class ViewPresentation : public DrawingPresentation {
-public:
-    void playSoundEvent(int) override {}
-    void showScore(int) override {}
-    void showColumnsDelivered(int) override {}
-    void showColumnsOfLevel(int) override {}
-    void showLevel(int) override {}
-    void updateDisplays() override {}
-    void setPauseChecked(bool) override {}
-    void setAdvanceTimerEnabled(bool) override {}
-    void processPendingEvents() override {}
-    void showLargestBlock(const QString &) override {}
-    void showFreeColumns(const QString &, const QColor &) override {}
-    void enterHighscore(const GameResult &) override {}
-    void resetLastEnteredScore() override {}
-};
-
 // A full decorative board in a window-sized picture, with two bonus icons.
 struct Scene {
     ManualClock clock;
-    ViewPresentation screen;
-    Game game{screen};
+    NullPresentation screen;
+    DrawingPresentation drawing;
+    Game game{screen.rolesDrawingTo(drawing)};
     BoardView view{game};
 
     Scene()
     {
-        screen.setBoardView(&view);
+        drawing.setBoardView(&view);
         game.seedRandom(7);
         game.setUpIdleBoard();
-        game.BonusIcons.AddBonusIcon(ikGoldNuggets);
-        game.BonusIcons.AddBonusIcon(ikGoldConversion);
+        game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
+        game.BonusIcons.AddBonusIcon(BonusIconKind::GoldConversion);
         game.Score = 123456;
-        view.createPictures(QSize(979, BoardView::DesignedHeight));
+        view.createPictures(QSize(979, DesignedBoardHeight));
         game.GoldBlockTick();
     }
 

@@ -1,7 +1,7 @@
 // What the main window's fast timers cost while nothing changes: the 30 ms overlay tick and the
 // 100 ms gold-block tick on the shown window with its idle board, and a tick of both while a
 // points pop-up runs. Runs on the offscreen platform.
-#include "game/UnitMain.h"
+#include "window/UnitMain.h"
 #include "platform/MessageRecorder.h"
 #include "services/settings.h"
 
@@ -35,7 +35,7 @@ BENCHMARK(BM_IdleGoldBlockTick);
 void BM_OverlayTickWithPopup(benchmark::State &state)
 {
     for (auto _ : state) {
-        window->addSequence(Overlay{OverlayKind::PointsPopup, 300, 150, 1000, {}});
+        window->boardView().addSequence(Overlay{OverlayKind::PointsPopup, 300, 150, 1000, {}});
         for (int tick = 0; tick < 15; ++tick) {
             window->boardView().sequenztimerTimer();
             QApplication::processEvents();

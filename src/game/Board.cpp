@@ -37,7 +37,7 @@ void Board::ClearMarks()
 bool Board::ColumnEmpty(int column) const
 {
     for (int row = 1; row <= BoardRows; ++row) {
-        if (code(column, row) != scEmpty)
+        if (code(column, row) != StoneEmpty)
             return false;
     }
     return true;
@@ -51,7 +51,7 @@ bool Board::hasEmptyCell(int column) const
 int Board::lowestEmptyRow(int column) const
 {
     for (int row = BoardRows; row >= 1; --row) {
-        if (code(column, row) == scEmpty)
+        if (code(column, row) == StoneEmpty)
             return row;
     }
     return 0;

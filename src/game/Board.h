@@ -10,11 +10,11 @@ inline constexpr int BoardRows = 10;       // row 1 on top; stones rest on row 1
 
 // What a cell holds. Codes 5..8 and 9..12 are the two highlight phases (code + 4, code + 8) of
 // a group that is being removed; they exist only during the removal.
-enum StoneCode : std::uint8_t { scEmpty = 0, scGold = 1, scRed = 2, scBlue = 3, scGrey = 4 };
-inline constexpr std::uint8_t HighestStoneCode = scGrey;
+enum StoneCode : std::uint8_t { StoneEmpty = 0, StoneGold = 1, StoneRed = 2, StoneBlue = 3, StoneGrey = 4 };
+inline constexpr std::uint8_t HighestStoneCode = StoneGrey;
 
 struct TCell {
-    std::uint8_t Code = scEmpty;
+    std::uint8_t Code = StoneEmpty;
     std::uint8_t Mark = 0;  // visited flag of the flood fills
 };
 

@@ -4,6 +4,8 @@
 
 #include "Board.h"
 
+#include <QRect>
+#include <QSize>
 #include <optional>
 
 inline constexpr int ColumnPitch = 30;
@@ -13,6 +15,18 @@ inline constexpr int StoneHeight = 33;
 
 inline constexpr int stoneLeft(int column) { return ColumnPitch * column - 20; }
 inline constexpr int stoneTop(int row) { return RowPitch * row; }
+
+// The main window's designed size, and the height of its paint area.
+inline constexpr int DesignedWindowWidth = 1113;
+inline constexpr int DesignedWindowHeight = 518;
+inline constexpr int DesignedBoardHeight = 361;
+
+// The bonus bar's frame in a board picture of the size: from (W - 200, H - 30) to (W - 50, H - 10),
+// right and bottom edges excluded.
+inline QRect bonusBarFrame(QSize boardSize)
+{
+    return QRect(QPoint(boardSize.width() - 200, boardSize.height() - 30), QSize(150, 20));
+}
 
 // The cell under a paint-area point, or nothing outside columns 1..32 and rows 1..10.
 std::optional<CellPos> CellAt(int x, int y);

@@ -7,7 +7,7 @@ void GenerateColumn(Board &board, int column, RandomSource &random)
     for (int row = 1; row <= BoardRows; ++row) {
         std::uint8_t code;
         if (goldRich && random.Random(3) == 0)
-            code = scGold;
+            code = StoneGold;
         else
             code = static_cast<std::uint8_t>(random.Random(4) + 1);
         board.setCode(column, row, code);
@@ -20,9 +20,9 @@ void ApplyGravity(Board &board)
         // Scanning upwards; a stone that moved down is examined again so it keeps falling.
         int row = BoardRows - 1;
         while (row >= 1) {
-            if (row < BoardRows && board.code(column, row) != scEmpty && board.code(column, row + 1) == scEmpty) {
+            if (row < BoardRows && board.code(column, row) != StoneEmpty && board.code(column, row + 1) == StoneEmpty) {
                 board.setCode(column, row + 1, board.code(column, row));
-                board.setCode(column, row, scEmpty);
+                board.setCode(column, row, StoneEmpty);
                 ++row;
             } else {
                 --row;

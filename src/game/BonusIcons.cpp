@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-bool BonusIconList::HasBonusIcon(int kind) const
+bool BonusIconList::HasBonusIcon(BonusIconKind kind) const
 {
     return std::any_of(m_icons.begin(), m_icons.end(), [kind](const TBonusIcon &icon) { return icon.IconKind == kind; });
 }
 
-const TBonusIcon &BonusIconList::AddBonusIcon(int kind)
+const TBonusIcon &BonusIconList::AddBonusIcon(BonusIconKind kind)
 {
     ++LastIconId;
     m_icons.append(TBonusIcon{LastIconId, NextIconLeft(), BonusIconTop, BonusIconWidth, BonusIconHeight, kind});

@@ -1,10 +1,10 @@
-// The bonus icons the player holds: gold nuggets (kind 1) and gold conversion (kind 2), shown
+// The bonus icons the player holds: gold nuggets and gold conversion, shown
 // side by side in the strip below the board.
 #pragma once
 
 #include <QList>
 
-enum BonusIconKind { ikGoldNuggets = 1, ikGoldConversion = 2 };
+enum class BonusIconKind { GoldNuggets = 1, GoldConversion = 2 };
 
 struct TBonusIcon {
     int Id = 0;
@@ -12,7 +12,7 @@ struct TBonusIcon {
     int Top = 0;
     int Width = 0;
     int Height = 0;
-    int IconKind = 0;
+    BonusIconKind IconKind = BonusIconKind::GoldNuggets;
 };
 
 inline constexpr int BonusIconTop = 330;
@@ -22,9 +22,9 @@ inline constexpr int BonusIconHeight = 20;
 class BonusIconList {
 public:
     const QList<TBonusIcon> &icons() const { return m_icons; }
-    bool HasBonusIcon(int kind) const;
+    bool HasBonusIcon(BonusIconKind kind) const;
     // Appends an icon of the kind with the next id at the first free place.
-    const TBonusIcon &AddBonusIcon(int kind);
+    const TBonusIcon &AddBonusIcon(BonusIconKind kind);
     // The first of 29, 134, 239, ... that no held icon occupies.
     int NextIconLeft() const;
     // Removes the icon with that id; an id not held changes nothing.

@@ -42,7 +42,7 @@ void HighlightGroup(Board &board, int column, int row, std::uint8_t referenceCod
 
 void EraseGroup(Board &board, int column, int row, std::uint8_t referenceCode)
 {
-    fillGroup(board, column, row, referenceCode, [](TCell &cell) { cell.Code = scEmpty; });
+    fillGroup(board, column, row, referenceCode, [](TCell &cell) { cell.Code = StoneEmpty; });
 }
 
 int ConvertGroupToGold(Board &board, int column, int row)
@@ -50,7 +50,7 @@ int ConvertGroupToGold(Board &board, int column, int row)
     int count = 0;
     fillGroup(board, column, row, board.code(column, row), [&count](TCell &cell) {
         ++count;
-        cell.Code = scGold;
+        cell.Code = StoneGold;
     });
     return count;
 }

@@ -6,7 +6,7 @@
 #include "Scoring.h"
 #include "platform/Clock.h"
 
-Game::Game(GamePresentation &presentation)
+Game::Game(GamePresentation presentation)
     : m_presentation(presentation)
 {
 }
@@ -57,16 +57,16 @@ void Game::CheckBonus()
     bool resetBaseline = false;
     if (above >= ConversionBonusStep) {
         resetBaseline = true;
-        if (!BonusIcons.HasBonusIcon(ikGoldConversion))
-            BonusIcons.AddBonusIcon(ikGoldConversion);
-        m_presentation.playSoundEvent(seStone);
+        if (!BonusIcons.HasBonusIcon(BonusIconKind::GoldConversion))
+            BonusIcons.AddBonusIcon(BonusIconKind::GoldConversion);
+        m_presentation.sound.playSoundEvent(SoundEvent::Stone);
     }
     if (above >= NuggetBonusStep) {
-        if (!BonusIcons.HasBonusIcon(ikGoldNuggets)) {
-            BonusIcons.AddBonusIcon(ikGoldNuggets);
+        if (!BonusIcons.HasBonusIcon(BonusIconKind::GoldNuggets)) {
+            BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
             resetBaseline = true;
         }
-        m_presentation.playSoundEvent(seStone);
+        m_presentation.sound.playSoundEvent(SoundEvent::Stone);
     }
     if (resetBaseline)
         BonusBaseline = Score;
@@ -79,5 +79,5 @@ void Game::wait(int milliseconds)
 
 void Game::announce(OverlayKind kind, const QString &text, int offset)
 {
-    m_presentation.addSequence(Overlay{kind, 0, offset, 0, text});
+    m_presentation.drawing.addSequence(Overlay{kind, 0, offset, 0, text});
 }

@@ -1,6 +1,6 @@
 // The one game of Orelode: board, counters, state and flags, bonus icons, and every operation of
-// its rules and flow. It has no widgets: screen, sound, timers and the highscore entry are calls
-// on a GamePresentation, waits go through the clock and questions through the message service.
+// its rules and flow. It has no widgets: screen, sound, timers, questions and the highscore entry
+// are calls on the roles of its GamePresentation, and waits go through the clock.
 #pragma once
 
 #include "Board.h"
@@ -32,7 +32,7 @@ inline constexpr int CashInY = 305;            // where the pay-out pop-ups stan
 
 class Game {
 public:
-    explicit Game(GamePresentation &presentation);
+    explicit Game(GamePresentation presentation);
     Game(const Game &) = delete;
     Game &operator=(const Game &) = delete;
 
@@ -109,6 +109,8 @@ public:
     void TogglePause() { setPaused(!Paused); }
     // Closing the window: true when it may close (idle, or the running game may be thrown away).
     bool CanClose();
+    // Asks the player the yes/no question of the text id, under the caption "Frage".
+    bool confirm(int textId);
 
     // --- Saved games (see spiele.h) ---
     // After a saved game's board and counters were taken over: no icons, the bonus bar starts
@@ -123,10 +125,12 @@ public:
 private:
     void wait(int milliseconds);
     void announce(OverlayKind kind, const QString &text, int offset);
+    // The two lasting lines that ask for a click to enter the next level.
+    void askForClickToNextLevel();
     void endGame();
     void startLevelBoard();
 
-    GamePresentation &m_presentation;
+    GamePresentation m_presentation;
     GameRandom m_ownRandom;
     RandomSource *m_random = &m_ownRandom;
 };

@@ -14,15 +14,15 @@ void Game::RemoveGroup(int column, int row)
             HighlightGroup(board, column, row, board.code(column, row));
         else
             EraseGroup(board, column, row, board.code(column, row));
-        m_presentation.composeFrame();
-        m_presentation.redrawBoard();
-        m_presentation.paint();
+        m_presentation.drawing.composeFrame();
+        m_presentation.drawing.redrawBoard();
+        m_presentation.drawing.paint();
         wait(70);
     }
     ApplyGravity(board);
-    m_presentation.redrawBoard();
-    m_presentation.paint();
-    m_presentation.composeFrame();
+    m_presentation.drawing.redrawBoard();
+    m_presentation.drawing.paint();
+    m_presentation.drawing.composeFrame();
 }
 
 void Game::AdvanceColumns()
@@ -31,15 +31,15 @@ void Game::AdvanceColumns()
         return;
     const int filled = ShiftColumnsRight(board);
     for (int step = 1; step <= 30; ++step) {
-        m_presentation.showSlideFrame(filled, step);
+        m_presentation.drawing.showSlideFrame(filled, step);
         wait(10);
     }
     GenerateColumn(1);
     for (int step = 1; step <= 10; ++step) {
-        m_presentation.showDropInFrame(step);
+        m_presentation.drawing.showDropInFrame(step);
         wait(step > 7 ? 50 : 25);
     }
-    m_presentation.redrawBoard();
+    m_presentation.drawing.redrawBoard();
 }
 
 void Game::DropStone(int column, std::uint8_t code)
@@ -48,21 +48,21 @@ void Game::DropStone(int column, std::uint8_t code)
     if (target == 0)
         return;  // a full column takes nothing
     for (int row = 1; row <= target; ++row) {
-        m_presentation.showFallingStone(column, row, code);
+        m_presentation.drawing.showFallingStone(column, row, code);
         wait(40);
-        m_presentation.showBoardPicture();
+        m_presentation.drawing.showBoardPicture();
     }
     board.setCode(column, target, code);
-    m_presentation.beginBounce(column, target);
+    m_presentation.drawing.beginBounce(column, target);
     for (int step = 1; step <= 5; ++step) {
-        m_presentation.showBounceFrame(column, target, 3 * step);
+        m_presentation.drawing.showBounceFrame(column, target, 3 * step);
         wait(10);
     }
     for (int step = 1; step <= 5; ++step) {
-        m_presentation.showBounceFrame(column, target, 15 - 3 * step);
+        m_presentation.drawing.showBounceFrame(column, target, 15 - 3 * step);
         wait(10);
     }
-    m_presentation.addSequence(Overlay{OverlayKind::LandingFlash, column, target, 0, {}});
+    m_presentation.drawing.addSequence(Overlay{OverlayKind::LandingFlash, column, target, 0, {}});
 }
 
 void Game::DropRandomStone(int column)
@@ -83,7 +83,7 @@ void Game::MaybeDropExtraStone()
             ++candidates;
     }
     if (candidates > 0) {
-        m_presentation.playSoundEvent(seStone);
+        m_presentation.sound.playSoundEvent(SoundEvent::Stone);
         const int pick = m_random->Random(candidates) + 1;
         int seen = 0;
         for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -93,7 +93,7 @@ void Game::MaybeDropExtraStone()
             }
         }
     }
-    m_presentation.redrawBoard();
+    m_presentation.drawing.redrawBoard();
 }
 
 void Game::DropGoldNuggets()
@@ -103,9 +103,9 @@ void Game::DropGoldNuggets()
     for (int column = firstColumn; column <= lastColumn; column += 2) {
         if (!board.hasEmptyCell(column))
             continue;
-        m_presentation.playSoundEvent(seStone);
-        DropStone(column, scGold);
-        m_presentation.redrawBoard();
-        m_presentation.paint();
+        m_presentation.sound.playSoundEvent(SoundEvent::Stone);
+        DropStone(column, StoneGold);
+        m_presentation.drawing.redrawBoard();
+        m_presentation.drawing.paint();
     }
 }

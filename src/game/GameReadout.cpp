@@ -10,26 +10,26 @@ void Game::GoldBlockTick()
     const LargestGoldBlock best = FindLargestGoldBlock(board);
     const int freeColumns = FreeColumns(board);
     const int value = best.size > 0 ? GoldPoints(best.size) : 0;
-    m_presentation.showLargestBlock(QString::asprintf(GetText(29).toUtf8().constData(), unsigned(best.size),
+    m_presentation.status.showLargestBlock(QString::asprintf(GetText(TextId::LargestBlock).toUtf8().constData(), unsigned(best.size),
                                                       FormatThousands(value).toUtf8().constData()));
 
     switch (warnings.update(freeColumns, ColumnsDelivered, ColumnsOfLevel)) {
     case FreeColumnWarning::NoneFree:
-        announce(OverlayKind::Announcement, GetText(35), -20);
-        m_presentation.playSoundEvent(seWarnNoneFree);
+        announce(OverlayKind::Announcement, GetText(TextId::CautionLoud), -20);
+        m_presentation.sound.playSoundEvent(SoundEvent::WarnNoneFree);
         break;
     case FreeColumnWarning::OneFree:
-        announce(OverlayKind::Announcement, GetText(34), -20);
-        m_presentation.playSoundEvent(seWarnOneFree);
+        announce(OverlayKind::Announcement, GetText(TextId::Caution), -20);
+        m_presentation.sound.playSoundEvent(SoundEvent::WarnOneFree);
         break;
     case FreeColumnWarning::None:
         break;
     }
-    m_presentation.showFreeColumns(QString::asprintf(GetText(31).toUtf8().constData(), unsigned(freeColumns)),
+    m_presentation.status.showFreeColumns(QString::asprintf(GetText(TextId::FreeColumns).toUtf8().constData(), unsigned(freeColumns)),
                                    FreeColumnsColour(freeColumns));
 
     largestGoldBlock = best;
     if (best.size > 0)
-        m_presentation.labelGoldBlock(GoldBlockCells(board, best.cell), best.size);
-    m_presentation.paint();
+        m_presentation.drawing.labelGoldBlock(GoldBlockCells(board, best.cell), best.size);
+    m_presentation.drawing.paint();
 }

@@ -23,7 +23,7 @@ public:
         if (!Board::inField(column, row))
             return;
         Cell &cell = m_cells[index(column, row)];
-        if (cell.visited || cell.code != scGold)
+        if (cell.visited || cell.code != StoneGold)
             return;
         visit(CellPos{column, row});
         cell.visited = true;

@@ -1,29 +1,26 @@
+// The overlay queue: lifetimes of the kinds, adding, deleting and ageing entries.
 #include "SequenceQueue.h"
 
-int SequenceLifetime(int kind)
+int SequenceLifetime(OverlayKind kind)
 {
     switch (kind) {
-    case 1: return 15;
-    case 2: return 20;
-    case 3: return 80;
-    case 5:
-    case 6: return 55;
-    default: return 0;  // kind 4 stays until deleted; unknown kinds are never drawn
+    case OverlayKind::PointsPopup: return 15;
+    case OverlayKind::LandingFlash: return 20;
+    case OverlayKind::LevelBanner: return 80;
+    case OverlayKind::Announcement:
+    case OverlayKind::GoldText: return 55;
+    case OverlayKind::PersistentText: break;  // stays until deleted
     }
-}
-
-bool SequenceQueue::AddSequence(int kind, int x, int y, int value, const QString &text)
-{
-    if (m_count >= Capacity)
-        return false;
-    m_entries[m_count] = tSequenz{kind, x, y, value, text, 1};
-    ++m_count;
-    return true;
+    return 0;
 }
 
 bool SequenceQueue::AddSequence(const Overlay &overlay)
 {
-    return AddSequence(static_cast<int>(overlay.kind), overlay.x, overlay.y, overlay.value, overlay.text);
+    if (m_count >= Capacity)
+        return false;
+    m_entries[m_count] = tSequenz{overlay.kind, overlay.x, overlay.y, overlay.value, overlay.text, 1};
+    ++m_count;
+    return true;
 }
 
 void SequenceQueue::DeleteSequence(int i)
@@ -39,7 +36,7 @@ void SequenceQueue::DeletePersistentTexts()
 {
     int i = 1;
     while (i <= m_count) {
-        if (at(i).Kind == static_cast<int>(OverlayKind::PersistentText))
+        if (at(i).Kind == OverlayKind::PersistentText)
             DeleteSequence(i);  // the next entry moved into i: look at i again
         else
             ++i;

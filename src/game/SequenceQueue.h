@@ -3,13 +3,15 @@
 // and goes when it reaches the lifetime of its kind.
 #pragma once
 
-#include "GamePresentation.h"
+#include "Overlay.h"
+
+#include <QList>
 
 #include <QString>
 #include <array>
 
 struct tSequenz {
-    int Kind = 0;
+    OverlayKind Kind = OverlayKind::PointsPopup;
     int X = 0;
     int Y = 0;
     int Value = 0;
@@ -17,19 +19,18 @@ struct tSequenz {
     int Age = 1;
 };
 
-// The age at which an entry of the kind is deleted; 0 for kinds that never run out (4).
-int SequenceLifetime(int kind);
+// The age at which an entry of the kind is deleted; 0 for lasting texts, which never run out.
+int SequenceLifetime(OverlayKind kind);
 
 class SequenceQueue {
 public:
     static constexpr int Capacity = 100;
 
     // Appends an entry with Age 1. A full queue keeps its entries and drops the new one (false).
-    bool AddSequence(int kind, int x, int y, int value, const QString &text);
     bool AddSequence(const Overlay &overlay);
     // Removes entry i (1-based); the later entries move down by one.
     void DeleteSequence(int i);
-    // Removes every kind-4 text.
+    // Removes every lasting text.
     void DeletePersistentTexts();
     void clear() { m_count = 0; }
 

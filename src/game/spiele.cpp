@@ -2,7 +2,9 @@
 #include "spiele.h"
 
 #include "Game.h"
+#include "platform/FolderSync.h"
 #include "platform/MessageService.h"
+#include "platform/RegularFile.h"
 #include "services/multilang.h"
 
 #include <QFile>
@@ -25,12 +27,12 @@ int boardByteIndex(int column, int row)
 
 void refuseIncompatible()
 {
-    showError(GetText(91), GetText(90));
+    showError(GetText(TextId::OpenGameFailed), GetText(TextId::SavedGameIncompatible));
 }
 
 void reportReadFailure(const QString &fileName, const QString &reason)
 {
-    showError(GetText(91), QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, reason));
+    showError(GetText(TextId::OpenGameFailed), QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, reason));
 }
 
 bool isStoredState(qint32 state)
@@ -60,14 +62,19 @@ bool SaveGame(const Game &game, const QString &fileName)
     // a buffered QSaveFile may commit a truncated file.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(encodeSavedGame(game)) != SavedGameSize || !file.commit()) {
-        showError(GetText(2), QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+        showError(GetText(TextId::ErrorCaption), QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
         return false;
     }
+    syncFolderOf(fileName);
     return true;
 }
 
 bool LoadGame(Game &game, const QString &fileName)
 {
+    if (isSpecialFile(fileName)) {
+        reportReadFailure(fileName, QStringLiteral("The file %1.").arg(QLatin1StringView(NotRegularFileReason)));
+        return false;
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         reportReadFailure(fileName, file.errorString());
@@ -114,7 +121,7 @@ bool SaveRunningGame(const Game &game, const QString &fileName)
 
 bool OpenSavedGame(Game &game, const QString &fileName)
 {
-    if (game.GameState != gsIdle && !askYesNo(GetText(42), GetText(44)))
+    if (game.GameState != gsIdle && !game.confirm(TextId::ConfirmAbort))
         return false;
     if (!LoadGame(game, fileName))
         return false;

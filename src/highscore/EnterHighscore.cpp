@@ -1,3 +1,4 @@
+// The end of a game: a result that earns a place is named, entered and shown in the list.
 #include "EnterHighscore.h"
 
 #include "Highscore.h"

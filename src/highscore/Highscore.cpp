@@ -3,7 +3,9 @@
 
 #include "platform/Clock.h"
 #include "platform/Codec.h"
+#include "platform/FolderSync.h"
 #include "platform/MessageService.h"
+#include "platform/RegularFile.h"
 #include "platform/SpecialFolders.h"
 #include "services/multilang.h"
 
@@ -78,6 +80,13 @@ void Highscore::LoadHighscore()
         fillDefaults();
         return;
     }
+    if (isSpecialFile(m_filePath)) {
+        // Not a table someone tampered with, so no "Schummler!": a pipe or device cannot be read.
+        showError(GetText(2), QStringLiteral("Cannot read file \"%1\". The file %2.")
+                                  .arg(m_filePath, QLatin1StringView(NotRegularFileReason)));
+        fillDefaults();
+        return;
+    }
     QFile file(m_filePath);
     QByteArray content;
     if (file.open(QIODevice::ReadOnly))
@@ -130,9 +139,10 @@ bool Highscore::SaveHighscore()
     // a buffered QSaveFile may commit a truncated file.
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(m_table.bytes()) != HighscoreTableSize || !file.commit()) {
-        showError(GetText(2), GetText(4));
+        showError(GetText(TextId::ErrorCaption), GetText(TextId::HighscoreNotSaved));
         return false;
     }
+    syncFolderOf(m_filePath);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/Codec.h"
 #include "platform/Md5.h"
+#include "services/ProductInfo.h"
 #include "services/settings.h"
 
 #include <QEventLoop>
@@ -15,7 +16,10 @@
 
 namespace {
 
-const char defaultServiceBase[] = "http://www.kerv-software.de/highscore/";
+QString defaultServiceBase()
+{
+    return QLatin1String(MakerWebSite) + QStringLiteral("/highscore/");
+}
 
 QByteArray formField(const char *name, const QString &value)
 {
@@ -79,7 +83,7 @@ QUrl highscoreServiceBase()
 {
     QString base = qEnvironmentVariable("ORELODE_HIGHSCORE_URL");
     if (base.isEmpty())
-        base = QString::fromLatin1(defaultServiceBase);
+        base = defaultServiceBase();
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     return QUrl(base);
@@ -116,7 +120,7 @@ QByteArray uploadFormBody(const QString &playerName, const QString &guid, const 
         formField("spiel", QStringLiteral("orp")),
         formField("spieler", playerName),
         formField("punkte", QString::number(result.score)),
-        formField("version", QStringLiteral("1.52")),
+        formField("version", QLatin1String(ProgramVersion)),
         formField("premium", QStringLiteral("1")),
         formField("guid", guid),
         formField("spielart", QString::number(result.gameKind)),

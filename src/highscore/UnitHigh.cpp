@@ -1,3 +1,4 @@
+// The highscore list dialog: the ten places, deleting the table and the link to the online list.
 #include "UnitHigh.h"
 
 #include "Highscore.h"
@@ -78,12 +79,12 @@ TformHigh::TformHigh(Highscore &table, QWidget *parent) : QDialog(parent), m_tab
 
 void TformHigh::setCaptions()
 {
-    setFrameCaption(m_frame, this, GetText(48));
-    KVButton1->setCaption(GetText(54));
-    KVButton2->setCaption(GetText(55));
-    hlInternet->setText(GetText(93));
+    setFrameCaption(m_frame, this, GetText(TextId::HighscoreCaption));
+    KVButton1->setCaption(GetText(TextId::Close));
+    KVButton2->setCaption(GetText(TextId::DeleteHighscore));
+    hlInternet->setText(GetText(TextId::OpenOnlineHighscore));
     hlInternet->adjustSize();
-    const int captionIds[ColumnCount] = {49, 69, 51, 52, 53};
+    const int captionIds[ColumnCount] = {TextId::Place, TextId::Name, TextId::Points, TextId::GameLevel, TextId::Date};
     QStringList captions;
     for (int id : captionIds)
         captions << GetText(id);
@@ -121,7 +122,7 @@ void TformHigh::refresh()
 
 void TformHigh::KVButton2Click()
 {
-    if (!askYesNo(GetText(42), GetText(56), MessageAnswer::No))
+    if (!askYesNo(GetText(TextId::QuestionCaption), GetText(TextId::ConfirmDeleteHighscore), MessageAnswer::No))
         return;
     m_table.DeleteHighscore();
     refresh();

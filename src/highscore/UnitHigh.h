@@ -2,7 +2,7 @@
 // online list.
 #pragma once
 
-#include "services/DialogFrame.h"
+#include "dialogs/DialogFrame.h"
 
 #include <QDialog>
 #include <QImage>

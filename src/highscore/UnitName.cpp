@@ -1,9 +1,11 @@
+// The name dialog of a new highscore: the name entry and the upload button.
 #include "UnitName.h"
 
 #include "platform/MessageService.h"
-#include "services/UnitProxy.h"
+#include "dialogs/UnitProxy.h"
 #include "services/multilang.h"
 #include "services/settings.h"
+#include "sound/SoundEvent.h"
 #include "widgets/kvbutton.h"
 #include "widgets/texturen.h"
 
@@ -11,8 +13,6 @@
 #include <QLineEdit>
 
 namespace {
-
-constexpr int NameDialogSoundEvent = 8;
 
 QLabel *transparentLabel(QWidget *parent, const QString &name, int pixelSize, bool bold)
 {
@@ -73,13 +73,13 @@ TformName::TformName(TformProxy *proxyDialog, SoundEvent playSoundEvent, QWidget
 
 void TformName::setCaptions()
 {
-    setFrameCaption(m_frame, this, GetText(82));
-    Label2->setText(GetText(83));
-    Label3->setText(GetText(84));
-    Label1->setText(GetText(85));
-    Label4->setText(GetText(86));
-    kvbHochladen->setCaption(GetText(92));
-    btnProxy->setCaption(GetText(97));
+    setFrameCaption(m_frame, this, GetText(TextId::PlayerName));
+    Label2->setText(GetText(TextId::Congratulations));
+    Label3->setText(GetText(TextId::EarnedAPlace));
+    Label1->setText(GetText(TextId::EnterYourName));
+    Label4->setText(GetText(TextId::YourName));
+    kvbHochladen->setCaption(GetText(TextId::UploadNow));
+    btnProxy->setCaption(GetText(TextId::ProxySettingsCaption));
 }
 
 QString TformName::ShowForEntry()
@@ -87,7 +87,7 @@ QString TformName::ShowForEntry()
     setCaptions();
     centreOnScreen(this);
     if (m_playSoundEvent)
-        m_playSoundEvent(NameDialogSoundEvent);
+        m_playSoundEvent(static_cast<int>(::SoundEvent::Highscore));
     kvbHochladen->setEnabled(true);
     Edit1->setFocus();
     Edit1->selectAll();
@@ -99,10 +99,10 @@ void TformName::kvbHochladenClick()
 {
     switch (checkUploadName(Edit1->text())) {
     case NameCheck::Empty:
-        showInfo(GetText(63), GetText(101), MessageIcon::Warning);
+        showInfo(GetText(TextId::NoticeCaption), GetText(TextId::PleaseEnterAName), MessageIcon::Warning);
         return;
     case NameCheck::DefaultName:
-        if (!askYesNo(GetText(42), GetText(102), MessageAnswer::Yes))
+        if (!askYesNo(GetText(TextId::QuestionCaption), GetText(TextId::ConfirmDefaultName), MessageAnswer::Yes))
             return;
         break;
     case NameCheck::Ok:
@@ -115,7 +115,7 @@ void TformName::kvbHochladenClick()
     if (reply.ok)
         showInfo(QStringLiteral("Orelode"), reply.text, MessageIcon::None);
     else
-        showError(GetText(2), reply.text);
+        showError(GetText(TextId::ErrorCaption), reply.text);
 }
 
 void TformName::btnProxyClick()

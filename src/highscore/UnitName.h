@@ -3,7 +3,7 @@
 #pragma once
 
 #include "HighscoreUpload.h"
-#include "services/DialogFrame.h"
+#include "dialogs/DialogFrame.h"
 
 #include <QDialog>
 #include <functional>
@@ -15,7 +15,7 @@ class TformProxy;
 class TformName : public QDialog {
     Q_OBJECT
 public:
-    // Plays one of the game's sound events (the dialog plays event 8 when it opens).
+    // Plays one of the game's sound events (the dialog plays SoundEvent::Highscore when it opens).
     using SoundEvent = std::function<void(int)>;
 
     // The proxy button opens `proxyDialog`; without one the dialog makes its own.
@@ -27,7 +27,7 @@ public:
     void setResult(const UploadResult &result) { m_result = result; }
     const UploadResult &result() const { return m_result; }
 
-    // Shows the dialog modally for a new entry (sound event 8, upload enabled again) and returns
+    // Shows the dialog modally for a new entry (its sound event, upload enabled again) and returns
     // the name field's text however the dialog was closed.
     QString ShowForEntry();
     void setCaptions();

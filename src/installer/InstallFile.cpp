@@ -55,6 +55,22 @@ void openTemporaryBeside(const QString &target, QFile &file)
     }
 }
 
+// Packages keep no file modes, so a value that starts like a program (an ELF header or "#!")
+// becomes executable for everyone who may read it, as a program copied by a package manager is.
+void markProgramExecutable(QFile &file, QByteArrayView bytes)
+{
+    if (!bytes.startsWith("\x7f" "ELF") && !bytes.startsWith("#!"))
+        return;
+    QFileDevice::Permissions permissions = file.permissions();
+    if (permissions & QFileDevice::ReadOwner)
+        permissions |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    if (permissions & QFileDevice::ReadGroup)
+        permissions |= QFileDevice::ExeGroup;
+    if (permissions & QFileDevice::ReadOther)
+        permissions |= QFileDevice::ExeOther;
+    file.setPermissions(permissions);
+}
+
 const TXMLNode &valueAt(const TXML &package, QByteArrayView packagePath)
 {
     const TXMLNode *attribute = nullptr;
@@ -112,6 +128,7 @@ void PackageFileInstaller::install(QByteArrayView packagePath, const QString &ta
         part.close();
         if (part.error() != QFileDevice::NoError)
             cannotWrite(target, part.errorString());
+        markProgramExecutable(part, attribute.Value);
         if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
             cannotWrite(target, systemReason(errno));
     } catch (...) {

@@ -5,6 +5,7 @@
 #include "PackageFormat.h"
 #include "PackagePath.h"
 #include "platform/Codec.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,9 +24,13 @@ PackageValue PackageValue::fromFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
-        const QString reason = QFileInfo::exists(fileName)
-            ? (QFileInfo(fileName).isDir() ? QStringLiteral("it is a folder") : file.errorString())
-            : QStringLiteral("no such file");
+        QString reason = file.errorString();
+        if (!QFileInfo::exists(fileName))
+            reason = QStringLiteral("no such file");
+        else if (QFileInfo(fileName).isDir())
+            reason = QStringLiteral("it is a folder");
+        else if (isSpecialFile(fileName))
+            reason = QStringLiteral("it ") + QLatin1StringView(NotRegularFileReason);
         throw PackageError(QStringLiteral("Cannot read \"%1\": %2.").arg(fileName, reason));
     }
     if (file.size() > PackageFormat::MaxStringLength) {

@@ -1,7 +1,7 @@
 // The tool-window frame, bevel line and button pair of the installer's small windows.
 #include "ToolWindowParts.h"
 
-#include "services/DialogFrame.h"
+#include "dialogs/DialogFrame.h"
 #include "widgets/kvbutton.h"
 
 #include <QDialog>

@@ -1,6 +1,8 @@
 // The uninstall data of one installation.
 #include "UninstallData.h"
 
+#include "platform/FolderSync.h"
+
 #include <QSaveFile>
 
 UninstallData::UninstallData()
@@ -36,5 +38,7 @@ bool UninstallData::save(const QString &fileName, QString *error) const
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!written && error)
         *error = file.errorString();
+    if (written)
+        syncFolderOf(fileName);
     return written;
 }

@@ -4,6 +4,7 @@
 #include "PackageError.h"
 #include "PackageLocation.h"
 #include "ScriptHostControls.h"
+#include "ScriptHostMachine.h"
 #include "ScriptHostPackage.h"
 #include "platform/MessageService.h"
 
@@ -89,6 +90,7 @@ void TForm1::FormCreate(const QString &programPath)
     // exactly those that have a handler.
     installPackageScriptFunctions(CInterpreterEx1.host(), XML1);
     installControlScriptFunctions(CInterpreterEx1.host(), XML1, m_objects, KVOrdnerDialog1);
+    installMachineScriptFunctions(CInterpreterEx1.host(), XML1, m_uninstall);
     if (!CInterpreterEx1.load(XML1.GetString("xml.program.text")))
         return fail(ExitNotStarted);
     m_prepared = true;

@@ -2,7 +2,7 @@
 #include "kvOrdnerDialog.h"
 
 #include "OrdnerWindow.h"
-#include "services/DialogFrame.h"
+#include "dialogs/DialogFrame.h"
 
 #include <QTreeView>
 #include <QWidget>

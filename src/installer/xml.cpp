@@ -5,6 +5,7 @@
 #include "PackageError.h"
 #include "PackageParser.h"
 #include "PackagePath.h"
+#include "platform/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -49,6 +50,8 @@ TXML::~TXML() = default;
 
 void TXML::LoadFromFile(const QString &fileName)
 {
+    if (isSpecialFile(fileName))
+        throw PackageError(QStringLiteral("The package \"%1\" %2.").arg(fileName, QLatin1StringView(NotRegularFileReason)));
     auto file = std::make_unique<QFile>(fileName);
     if (!file->open(QIODevice::ReadOnly)) {
         throw PackageError(QStringLiteral("The package \"%1\" cannot be opened: %2.")

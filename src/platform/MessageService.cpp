@@ -1,8 +1,7 @@
-// The one message service: the responder hook and its QMessageBox implementation.
+// The one message service: the responder hooks, and standard error when no window can show a box.
 #include "MessageService.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <cstdio>
 
 namespace {
 
@@ -12,31 +11,18 @@ MessageResponder &installedResponder()
     return responder;
 }
 
-QMessageBox::Icon boxIcon(MessageIcon icon)
+MessageResponder &windowResponder()
 {
-    switch (icon) {
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::None: break;
-    }
-    return QMessageBox::NoIcon;
+    static MessageResponder responder;
+    return responder;
 }
 
-MessageAnswer showMessageBox(const Message &message)
+// Without a window library there is nobody to ask: the message goes to standard error and a
+// question gets its default answer.
+MessageAnswer printMessage(const Message &message)
 {
-    QMessageBox box(boxIcon(message.icon), message.caption, messageDisplayText(message.text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
-    if (message.buttons == MessageButtons::Ok) {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
-        return MessageAnswer::Ok;
-    }
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(message.defaultAnswer == MessageAnswer::No ? QMessageBox::No : QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    std::fprintf(stderr, "%s: %s\n", qPrintable(message.caption), qPrintable(messageDisplayText(message.text)));
+    return message.buttons == MessageButtons::YesNo ? message.defaultAnswer : MessageAnswer::Ok;
 }
 
 } // namespace
@@ -53,7 +39,9 @@ MessageAnswer showMessage(const Message &message)
 {
     if (installedResponder())
         return installedResponder()(message);
-    return showMessageBox(message);
+    if (windowResponder())
+        return windowResponder()(message);
+    return printMessage(message);
 }
 
 void showInfo(const QString &caption, const QString &text, MessageIcon icon)
@@ -74,4 +62,9 @@ bool askYesNo(const QString &caption, const QString &text, MessageAnswer default
 void setMessageResponder(MessageResponder responder)
 {
     installedResponder() = std::move(responder);
+}
+
+void setWindowMessageResponder(MessageResponder responder)
+{
+    windowResponder() = std::move(responder);
 }

@@ -18,7 +18,8 @@ struct Message {
 
 using MessageResponder = std::function<MessageAnswer(const Message &)>;
 
-// Shows the message (through the installed responder, or a modal QMessageBox) and returns the answer.
+// Shows the message and returns the answer: through the installed responder, else as a modal
+// QMessageBox when the desktop library is linked, else on standard error with the default answer.
 MessageAnswer showMessage(const Message &message);
 
 // Shorthands for the two shapes every caller needs.
@@ -28,8 +29,11 @@ bool askYesNo(const QString &caption, const QString &text,
               MessageAnswer defaultAnswer = MessageAnswer::Yes,
               MessageIcon icon = MessageIcon::Question);
 
-// Replaces the QMessageBox implementation (tests, command-line tools); an empty function restores it.
+// Replaces the box (tests, command-line tools); an empty function restores it.
 void setMessageResponder(MessageResponder responder);
+
+// The box itself: the desktop library sets its QMessageBox here when it is linked.
+void setWindowMessageResponder(MessageResponder responder);
 
 // The text as a QMessageBox shows it: carriage returns (alone or before a line feed) become line feeds.
 QString messageDisplayText(const QString &text);

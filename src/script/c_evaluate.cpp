@@ -210,8 +210,10 @@ R TCInterpreterEx::evalWhile(const TCCode *code, TCVarStack &stack)
 {
     const TCCode *test = code->First;
     R result{};
-    while (truth(test, code, stack))
+    while (truth(test, code, stack)) {
+        takeStep(code->Source);
         result = evaluate<R>(test->Next, stack);
+    }
     return result;
 }
 
@@ -221,6 +223,7 @@ R TCInterpreterEx::evalDoWhile(const TCCode *code, TCVarStack &stack)
     const TCCode *body = code->First;
     R result{};
     do {
+        takeStep(code->Source);
         result = evaluate<R>(body, stack);
     } while (truth(body->Next, code, stack));
     return result;
@@ -234,6 +237,7 @@ void TCInterpreterEx::evalFor(const TCCode *code, TCVarStack &stack)
     const TCCode *body = step->Next;
     evaluate<TCNoValue>(start, stack);
     while (truth(test, code, stack)) {
+        takeStep(code->Source);
         evaluate<TCNoValue>(body, stack);
         evaluate<TCNoValue>(step, stack);
     }

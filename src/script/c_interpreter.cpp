@@ -260,6 +260,12 @@ void TCInterpreterEx::stackExhausted(const TCNode *node, bool call)
                       node->Line, node->Column);
 }
 
+void TCInterpreterEx::stepBudgetExhausted(const TCNode *node)
+{
+    m_stepsLeft = 0;   // stays used up: a host that catches the error cannot run on
+    raiseRuntimeError(QString::fromUtf8(TCRuntimeText::stepBudget()), node->Line, node->Column);
+}
+
 TCValue TCInterpreterEx::CallFunction(const TCNode *node, TCVarStack &stack)
 {
     if (m_depth == 0) {
@@ -294,8 +300,10 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCC
     const TCNode *at = call ? call->Source : function.Definition;
     if (m_depth >= kMaxCallDepth && at)
         raiseRuntimeError(QString::fromUtf8(TCRuntimeText::callDepth()), at->Line, at->Column);
-    if (at)
+    if (at) {
         checkStackRoom(at, true);
+        takeStep(at);
+    }
     CallFrame frame(*this, &function);
     const int argumentCount = call ? call->ChildCount : 0;
     const TCCode *argument = call ? call->First : nullptr;

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -130,6 +131,13 @@ public:
 
     TOnInitialize OnInitialize;
     TOnExecuteCustomFunction OnExecuteCustomFunction;
+
+    // A limit on the work of what runs from now on, for hosts that run scripts nobody wrote by
+    // hand (the fuzz targets): every loop iteration and every call of a script function takes a
+    // step, and the step after the last ends the run with a runtime error. Unlimited by default.
+    void setStepBudget(qint64 steps) { m_stepsLeft = steps; }
+    void clearStepBudget() { m_stepsLeft = std::numeric_limits<qint64>::max(); }
+    qint64 stepsLeft() const { return m_stepsLeft; }
 
     // Builds the globals and the script part of the function table from the tree, raises
     // OnInitialize, then compiles every script function. The tree must outlive the
@@ -348,6 +356,13 @@ private:
             stackExhausted(node, call);
     }
     [[noreturn]] void stackExhausted(const TCNode *node, bool call);
+    // One step of the budget; without a budget the count never gets near zero.
+    void takeStep(const TCNode *node)
+    {
+        if (--m_stepsLeft < 0)
+            stepBudgetExhausted(node);
+    }
+    [[noreturn]] void stepBudgetExhausted(const TCNode *node);
 
     TCSyntaxTree *m_tree = nullptr;
     bool m_preparing = false;                 // functions are compiled when Prepare ends
@@ -369,6 +384,7 @@ private:
     quintptr m_stackLimit = 0;   // lowest address the evaluator may use on this thread's stack
     qint64 m_memoryBudget = kDefaultMemoryBudget;
     qint64 m_memoryInUse = 0;
+    qint64 m_stepsLeft = std::numeric_limits<qint64>::max();
 };
 
 // A variable stack of the host's own (the stack an event's call is evaluated in). It lives on

@@ -22,6 +22,7 @@ inline const char *divisionOverflow() { return "Überlauf bei ganzzahliger Divis
 inline const char *missingValue() { return "Ausdruck liefert keinen Wert"; }
 inline const char *callDepth() { return "Zu viele verschachtelte Funktionsaufrufe"; }
 inline const char *expressionDepth() { return "Ausdruck zu tief verschachtelt"; }
+inline const char *stepBudget() { return "Schrittbudget des Laufs aufgebraucht"; }
 QString numberOutOfRange(const QByteArray &digits);
 QString indexOutOfRange(qint64 index);
 QString arraySizeOutOfRange(qint64 count);

@@ -1,3 +1,4 @@
+// Opens the help pages of the current language and the product catalogue.
 #include "HelpCommands.h"
 
 #include "multilang.h"
@@ -19,7 +20,7 @@ QString programFolder()
 QString helpIndexPath()
 {
     // Text 71 names the folder with a trailing backslash.
-    QString folder = GetText(71);
+    QString folder = GetText(TextId::HelpFolder);
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return QDir::toNativeSeparators(programFolder() + folder + QStringLiteral("index.html"));
 }
@@ -37,5 +38,5 @@ QString cataloguePath()
 void OpenCatalogue()
 {
     if (!shellOpen(cataloguePath()))
-        showInfo(GetText(2), GetText(47), MessageIcon::Information);
+        showInfo(GetText(TextId::ErrorCaption), GetText(TextId::CatalogueNotOpened), MessageIcon::Information);
 }

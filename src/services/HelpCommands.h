@@ -9,6 +9,6 @@
 QString helpIndexPath();
 void OpenHelp();
 
-// "<program folder>/kerv-produkte.pdf"; a failure to open it is reported (text 47).
+// "<program folder>/kerv-produkte.pdf"; a failure to open it is reported (TextId::CatalogueNotOpened).
 QString cataloguePath();
 void OpenCatalogue();

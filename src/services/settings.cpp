@@ -5,9 +5,11 @@
 
 namespace {
 
-bool openSettingsKey(RegistryKey &key)
+// Reading opens the key as it is (a missing key reads as empty); only writing creates it, so a
+// game that merely looks at its settings leaves no file behind.
+bool openSettingsKey(RegistryKey &key, bool create)
 {
-    return key.open(RegistryRoot::CurrentUser, QString::fromUtf16(SettingsKeyPath), true);
+    return key.open(RegistryRoot::CurrentUser, QString::fromUtf16(SettingsKeyPath), create);
 }
 
 } // namespace
@@ -15,7 +17,7 @@ bool openSettingsKey(RegistryKey &key)
 QString ReadSetting(const QString &name)
 {
     RegistryKey key;
-    if (!openSettingsKey(key))
+    if (!openSettingsKey(key, false))
         return {};
     return key.readString(name).value_or(QString());
 }
@@ -23,5 +25,5 @@ QString ReadSetting(const QString &name)
 bool WriteSetting(const QString &name, const QString &value)
 {
     RegistryKey key;
-    return openSettingsKey(key) && key.writeString(name, value);
+    return openSettingsKey(key, true) && key.writeString(name, value);
 }

@@ -30,8 +30,6 @@ constexpr std::array<const char *, GameSounds::EventCount> EventFiles = {
     "schlusssignal.wav",   // 11 the last column of the level is in
 };
 
-constexpr int SoundSystemErrorText = 45;
-constexpr int ErrorCaptionText = 2;
 
 } // namespace
 
@@ -73,7 +71,7 @@ void GameSounds::PlaySoundEvent(int event)
     try {
         m_player->PlayWave(QDir(m_programFolder).filePath(file), false);
     } catch (const SoundError &error) {
-        showError(GetText(ErrorCaptionText), error.message());
+        showError(GetText(TextId::ErrorCaption), error.message());
     }
 }
 
@@ -85,7 +83,7 @@ void GameSounds::createPlayer()
         player->InitSound();
     } catch (const SoundError &) {
         m_failed = true;
-        showError(GetText(ErrorCaptionText), GetText(SoundSystemErrorText));
+        showError(GetText(TextId::ErrorCaption), GetText(TextId::SoundSystemError));
         return;
     }
     m_player = std::move(player);

@@ -2,6 +2,7 @@
 // setting "sound", and the player that the main window owns through this object.
 #pragma once
 
+#include "SoundEvent.h"
 #include "kvdirectsound.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 
 class GameSounds {
 public:
-    static constexpr int EventCount = 11;
+    static constexpr int EventCount = static_cast<int>(SoundEvent::LastColumn);
 
     // `programFolder` holds the folder "sounds"; by default the folder of the program file.
     explicit GameSounds(const QString &programFolder = QString());
@@ -18,7 +19,7 @@ public:
     GameSounds &operator=(const GameSounds &) = delete;
 
     // Creating the main window: reads the setting "sound"; unless it is "0" the switch is on and
-    // the player is created and initialised. A failure shows text 45 and sets SoundFailed.
+    // the player is created and initialised. A failure shows TextId::SoundSystemError and sets SoundFailed.
     void startUp();
 
     // The check mark of the menu action aSounds.

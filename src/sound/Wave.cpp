@@ -2,10 +2,10 @@
 #include "Wave.h"
 
 #include "SoundError.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <optional>
@@ -95,8 +95,7 @@ private:
 void openForReading(QFile &file)
 {
     // Pipes and devices cannot be walked with seeks (and opening a pipe could block).
-    const QFileInfo info(file.fileName());
-    if (info.exists() && !info.isFile() && !info.isDir())
+    if (isSpecialFile(file.fileName()))
         fail("Couldn't open wave file ");
     if (!file.open(QIODevice::ReadOnly))
         throw SoundError(QStringLiteral("Cannot open file \"%1\". %2")

@@ -5,8 +5,8 @@
 TEST_F(GameTest, PushSlidesTheOldPictureThenDropsTheNewColumnIn)
 {
     startPlaying();
-    fillAllColumns(game.board, scRed);
-    fillColumn(game.board, 5, scEmpty);
+    fillAllColumns(game.board, StoneRed);
+    fillColumn(game.board, 5, StoneEmpty);
     scripted.queued = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // an ordinary column of gold
     game.AdvanceColumns();
 
@@ -19,7 +19,7 @@ TEST_F(GameTest, PushSlidesTheOldPictureThenDropsTheNewColumnIn)
     EXPECT_EQ(screen.calls, expected);
     EXPECT_EQ(clock.waitedMilliseconds(), 30 * 10 + 7 * 25 + 3 * 50);
     for (int row = 1; row <= BoardRows; ++row)
-        EXPECT_EQ(game.board.code(1, row), scGold);
+        EXPECT_EQ(game.board.code(1, row), StoneGold);
     EXPECT_FALSE(game.board.ColumnEmpty(5));
 }
 
@@ -46,8 +46,8 @@ TEST_F(GameTest, DroppedStoneFallsRowByRowBouncesAndFlashes)
         ".R.",
         ".R.",
     });
-    game.DropStone(2, scBlue);
-    EXPECT_EQ(game.board.code(2, 7), scBlue);
+    game.DropStone(2, StoneBlue);
+    EXPECT_EQ(game.board.code(2, 7), StoneBlue);
     QStringList expected;
     for (int row = 1; row <= 7; ++row)
         expected << QStringLiteral("fall 2 %1 code 3").arg(row) << "board picture";
@@ -62,10 +62,10 @@ TEST_F(GameTest, DroppedStoneFallsRowByRowBouncesAndFlashes)
 TEST_F(GameTest, DropIntoAFullColumnLeavesTheBoardAlone)
 {
     startPlaying();
-    fillColumn(game.board, 3, scGrey);
-    game.DropStone(3, scGold);
+    fillColumn(game.board, 3, StoneGrey);
+    game.DropStone(3, StoneGold);
     EXPECT_TRUE(screen.calls.isEmpty());
-    EXPECT_EQ(game.board.code(3, 1), scGrey);
+    EXPECT_EQ(game.board.code(3, 1), StoneGrey);
 }
 
 TEST_F(GameTest, ExtraStoneComesOneTimeInThree)
@@ -80,23 +80,23 @@ TEST_F(GameTest, ExtraStoneComesOneTimeInThree)
 TEST_F(GameTest, ExtraStoneNeverFallsIntoColumnsOneAndThirtyOneAndThirtyTwo)
 {
     startPlaying();
-    fillAllColumns(game.board, scRed);
+    fillAllColumns(game.board, StoneRed);
     for (int column : {1, 31, 32})
-        fillColumn(game.board, column, scEmpty);
+        fillColumn(game.board, column, StoneEmpty);
     scripted.queued = {0};
     game.MaybeDropExtraStone();
     EXPECT_EQ(screen.calls, QStringList{"redraw"}) << "no room in 2..30: no sound, no stone";
     EXPECT_TRUE(game.board.ColumnEmpty(1) && game.board.ColumnEmpty(31) && game.board.ColumnEmpty(32));
 
     // With room in columns 9 and 17 as well, the second candidate is column 17.
-    fillColumn(game.board, 9, scEmpty);
-    fillColumn(game.board, 17, scEmpty);
+    fillColumn(game.board, 9, StoneEmpty);
+    fillColumn(game.board, 17, StoneEmpty);
     screen.clear();
     scripted.ranges.clear();
     scripted.queued = {0, 1, 3};
     game.MaybeDropExtraStone();
     EXPECT_EQ(scripted.ranges, (QList<int>{3, 2, 4}));
-    EXPECT_EQ(game.board.code(17, 10), scGrey);
+    EXPECT_EQ(game.board.code(17, 10), StoneGrey);
     EXPECT_TRUE(game.board.ColumnEmpty(9));
     EXPECT_EQ(screen.calls.first(), "sound 4");
     EXPECT_EQ(screen.calls.last(), "redraw");

@@ -3,7 +3,7 @@
 #include "RenderFixture.h"
 
 #include "game/BoardGeometry.h"
-#include "game/BoardPicture.h"
+#include "window/BoardPicture.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ TEST(StonePictures, AllTwelveCodesHaveAPictureOfFortyByForty)
     }
     EXPECT_TRUE(StonePicture(0).isNull());
     EXPECT_TRUE(StonePicture(13).isNull());
-    EXPECT_EQ(BonusIconPicture(ikGoldNuggets).size(), QSize(100, 20));
-    EXPECT_EQ(BonusIconPicture(ikGoldConversion).size(), QSize(100, 20));
+    EXPECT_EQ(BonusIconPicture(BonusIconKind::GoldNuggets).size(), QSize(100, 20));
+    EXPECT_EQ(BonusIconPicture(BonusIconKind::GoldConversion).size(), QSize(100, 20));
 }
 
 TEST(StonePictures, EveryCodeLooksDifferent)
@@ -49,7 +49,7 @@ TEST_F(RenderTest, EachCellShowsThePictureOfItsCodeAndAnEmptyCellStaysBlack)
     }
     // Code 7 is the blue stone's first highlight phase.
     EXPECT_EQ(cellArea(image, 8, 10), stoneBlock(7));
-    EXPECT_EQ(StonePicture(7).cacheKey(), StonePicture(scBlue + 4).cacheKey());
+    EXPECT_EQ(StonePicture(7).cacheKey(), StonePicture(StoneBlue + 4).cacheKey());
     // Rows above the stones, the strip left of column 1 and the overflow column stay black.
     EXPECT_TRUE(allBlack(image, QRect(0, 0, 979, stoneTop(10))));
     EXPECT_TRUE(allBlack(image, QRect(0, 0, 10, 361)));
@@ -61,17 +61,17 @@ TEST_F(RenderTest, AnUpperStoneCoversTheTopOfTheStoneBelow)
     drawBoard(game.board, {".", ".", ".", ".", ".", ".", ".", ".", "G", "R"});
     const QImage image = boardImage(game);
     // Rows 9 and 10 overlap in y 290..293: the gold stone of row 9 is drawn over the red one.
-    EXPECT_EQ(cellArea(image, 1, 9), stoneBlock(scGold));
-    EXPECT_EQ(cellArea(image, 1, 10).copy(0, 4, 30, 29), stoneBlock(scRed).copy(0, 4, 30, 29));
+    EXPECT_EQ(cellArea(image, 1, 9), stoneBlock(StoneGold));
+    EXPECT_EQ(cellArea(image, 1, 10).copy(0, 4, 30, 29), stoneBlock(StoneRed).copy(0, 4, 30, 29));
 }
 
 TEST_F(RenderTest, BonusIconsAreDrawnAtTheirPlace)
 {
-    game.BonusIcons.AddBonusIcon(ikGoldConversion);  // left 29
-    game.BonusIcons.AddBonusIcon(ikGoldNuggets);     // left 134
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldConversion);  // left 29
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);     // left 134
     const QImage image = boardImage(game);
-    EXPECT_EQ(image.copy(29, 330, 100, 20), BonusIconPicture(ikGoldConversion));
-    EXPECT_EQ(image.copy(134, 330, 100, 20), BonusIconPicture(ikGoldNuggets));
+    EXPECT_EQ(image.copy(29, 330, 100, 20), BonusIconPicture(BonusIconKind::GoldConversion));
+    EXPECT_EQ(image.copy(134, 330, 100, 20), BonusIconPicture(BonusIconKind::GoldNuggets));
     EXPECT_TRUE(allBlack(image, QRect(239, 330, 100, 20)));
 }
 
@@ -91,7 +91,7 @@ TEST_P(BonusBarTest, FillsItsShareInBlueInsideAWhiteFrame)
     game.Score = bar.score;
     game.BonusBaseline = bar.baseline;
     if (bar.holdsNuggetIcon)
-        game.BonusIcons.AddBonusIcon(ikGoldNuggets);
+        game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
     const QImage image = boardImage(game);
 
     const int left = 979 - 200, top = 361 - 30;

@@ -16,9 +16,9 @@ TEST(Board, GeneratedColumnsAreFullAndGoldRichOneTimeInThree)
         GenerateColumn(board, 1, random);
         for (int row = 1; row <= BoardRows; ++row) {
             const auto code = board.code(1, row);
-            ASSERT_GE(code, scGold);
-            ASSERT_LE(code, scGrey);
-            gold += code == scGold;
+            ASSERT_GE(code, StoneGold);
+            ASSERT_LE(code, StoneGrey);
+            gold += code == StoneGold;
         }
     }
     // Gold in 1/3 · 1/2 + 2/3 · 1/4 = 1/3 of all cells.
@@ -32,17 +32,17 @@ TEST(Board, GoldRichColumnDrawsAThirdForEachCellAndAQuarterOtherwise)
     Board board;
     GenerateColumn(board, 4, random);
     // Row 1 gold from the third, row 2 Random(4) = 3 -> grey, row 3 Random(4) = 0 -> gold.
-    EXPECT_EQ(board.code(4, 1), scGold);
-    EXPECT_EQ(board.code(4, 2), scGrey);
-    EXPECT_EQ(board.code(4, 3), scGold);
+    EXPECT_EQ(board.code(4, 1), StoneGold);
+    EXPECT_EQ(board.code(4, 2), StoneGrey);
+    EXPECT_EQ(board.code(4, 3), StoneGold);
     EXPECT_EQ(random.ranges.mid(0, 5), (QList<int>{3, 3, 3, 4, 3}));
 
     ScriptedRandom plain;
     plain.queued = {1, 1, 2, 3};
     GenerateColumn(board, 5, plain);
-    EXPECT_EQ(board.code(5, 1), scRed);
-    EXPECT_EQ(board.code(5, 2), scBlue);
-    EXPECT_EQ(board.code(5, 3), scGrey);
+    EXPECT_EQ(board.code(5, 1), StoneRed);
+    EXPECT_EQ(board.code(5, 2), StoneBlue);
+    EXPECT_EQ(board.code(5, 3), StoneGrey);
     EXPECT_EQ(plain.ranges.size(), 11) << "one Random(3), then Random(4) per row";
 }
 
@@ -76,15 +76,15 @@ TEST(FloodFill, GroupsJoinThroughSidesNeverCorners)
     EXPECT_EQ(CountGroup(board, 1, 2), 3) << "the red L";
     EXPECT_EQ(CountGroup(board, 2, 1), 1);
     EXPECT_EQ(CountGroup(board, 4, 4), 5) << "bottom row and the gold above its third stone";
-    EXPECT_EQ(board.code(4, 4), scGold) << "counting changes no code";
+    EXPECT_EQ(board.code(4, 4), StoneGold) << "counting changes no code";
 }
 
 TEST(FloodFill, SearchStaysInsideTheFieldAndLeavesTheOverflowColumnOut)
 {
     Board board;
-    fillColumn(board, 32, scBlue);
-    fillColumn(board, 33, scBlue);
-    fillColumn(board, 31, scRed);
+    fillColumn(board, 32, StoneBlue);
+    fillColumn(board, 33, StoneBlue);
+    fillColumn(board, 31, StoneRed);
     EXPECT_EQ(CountGroup(board, 32, 10), 10);
     EXPECT_EQ(board.cell(33, 5).Mark, 0);
 }
@@ -97,12 +97,12 @@ TEST(FloodFill, HighlightTwiceThenEraseEmptiesExactlyTheGroup)
         "BRR",
         "BBB",
     });
-    HighlightGroup(board, 1, 1, scBlue);
+    HighlightGroup(board, 1, 1, StoneBlue);
     EXPECT_EQ(boardPicture(board)[0].left(3), QStringLiteral("??R"));
-    EXPECT_EQ(board.code(1, 3), scBlue + 4);
+    EXPECT_EQ(board.code(1, 3), StoneBlue + 4);
     HighlightGroup(board, 1, 1, board.code(1, 1));
-    EXPECT_EQ(board.code(3, 3), scBlue + 8);
-    EXPECT_EQ(board.code(2, 2), scRed) << "the red group is untouched";
+    EXPECT_EQ(board.code(3, 3), StoneBlue + 8);
+    EXPECT_EQ(board.code(2, 2), StoneRed) << "the red group is untouched";
     EraseGroup(board, 1, 1, board.code(1, 1));
     EXPECT_EQ(boardPicture(board).mid(0, 3), (QStringList{
         QStringLiteral("..R") + QString(29, '.'),
@@ -155,8 +155,8 @@ TEST(BoardMoves, PushShiftsOnlyTheColumnsLeftOfTheFirstEmptyOne)
     Board board;
     for (int column = 1; column <= BoardColumns; ++column)
         fillColumn(board, column, std::uint8_t(column % 4 + 1));
-    fillColumn(board, 5, scEmpty);
-    fillColumn(board, 9, scEmpty);
+    fillColumn(board, 5, StoneEmpty);
+    fillColumn(board, 9, StoneEmpty);
     const Board before = board;
     EXPECT_EQ(ShiftColumnsRight(board), 5);
     for (int column = 2; column <= 5; ++column)
@@ -179,8 +179,8 @@ TEST(BoardMoves, PushWithoutEmptyColumnMovesColumn32IntoTheOverflow)
 TEST(BonusIcons, PlacesAreReusedAndUnknownIdsIgnored)
 {
     BonusIconList icons;
-    EXPECT_EQ(icons.AddBonusIcon(ikGoldConversion).Left, 29);
-    EXPECT_EQ(icons.AddBonusIcon(ikGoldNuggets).Left, 134);
+    EXPECT_EQ(icons.AddBonusIcon(BonusIconKind::GoldConversion).Left, 29);
+    EXPECT_EQ(icons.AddBonusIcon(BonusIconKind::GoldNuggets).Left, 134);
     EXPECT_EQ(icons.icons()[0].Id, 1);
     EXPECT_EQ(icons.icons()[1].Id, 2);
     EXPECT_EQ(icons.icons()[1].Top, 330);
@@ -188,17 +188,17 @@ TEST(BonusIcons, PlacesAreReusedAndUnknownIdsIgnored)
     icons.RemoveBonusIcon(77);
     EXPECT_EQ(icons.icons().size(), 2);
     icons.RemoveBonusIcon(1);
-    const TBonusIcon &again = icons.AddBonusIcon(ikGoldConversion);
+    const TBonusIcon &again = icons.AddBonusIcon(BonusIconKind::GoldConversion);
     EXPECT_EQ(again.Left, 29) << "the free first place, though 134 is still held";
     EXPECT_EQ(again.Id, 3) << "ids keep counting";
     icons.clear();
-    EXPECT_EQ(icons.AddBonusIcon(ikGoldNuggets).Id, 4);
+    EXPECT_EQ(icons.AddBonusIcon(BonusIconKind::GoldNuggets).Id, 4);
 }
 
 TEST(BonusIcons, HitTestIsStrictOnAllFourSides)
 {
     BonusIconList icons;
-    icons.AddBonusIcon(ikGoldNuggets);  // 29..129 x 330..350
+    icons.AddBonusIcon(BonusIconKind::GoldNuggets);  // 29..129 x 330..350
     EXPECT_NE(icons.HitTestIcon(30, 331), nullptr);
     EXPECT_NE(icons.HitTestIcon(128, 349), nullptr);
     EXPECT_EQ(icons.HitTestIcon(29, 340), nullptr);

@@ -23,18 +23,18 @@ namespace {
 std::uint8_t codeOf(QChar c)
 {
     switch (c.toLatin1()) {
-    case 'G': return scGold;
-    case 'R': return scRed;
-    case 'B': return scBlue;
-    case 'X': return scGrey;
-    default: return scEmpty;
+    case 'G': return StoneGold;
+    case 'R': return StoneRed;
+    case 'B': return StoneBlue;
+    case 'X': return StoneGrey;
+    default: return StoneEmpty;
     }
 }
 
 QChar letterOf(std::uint8_t code)
 {
     static const char letters[] = ".GRBX";
-    return QLatin1Char(code <= scGrey ? letters[code] : '?');
+    return QLatin1Char(code <= StoneGrey ? letters[code] : '?');
 }
 
 } // namespace

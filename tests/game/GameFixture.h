@@ -47,7 +47,7 @@ protected:
     MessageRecorder messages;
     RecordingPresentation screen;
     ScriptedRandom scripted;
-    Game game{screen};
+    Game game{screen.roles()};
 };
 
 // The main window's three game timers on the manual clock: the advance timer (7000 ms, restarted

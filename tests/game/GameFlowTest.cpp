@@ -20,7 +20,7 @@ TEST_F(GameTest, WholeGameThroughTwoLevelsWithPayOutAndTimeBonus)
 {
     TimerSimulation timers(game, screen, clock);
     ASSERT_TRUE(game.StartGame(false));
-    EXPECT_TRUE(messages.messages().isEmpty()) << "no question while idle";
+    EXPECT_TRUE(screen.questions.isEmpty()) << "no question while idle";
     EXPECT_EQ(game.GameState, gsPlaying);
     EXPECT_EQ(game.ColumnsDelivered, 20);
     EXPECT_EQ(game.ColumnsOfLevel, 34);
@@ -40,8 +40,8 @@ TEST_F(GameTest, WholeGameThroughTwoLevelsWithPayOutAndTimeBonus)
     for (int n = 21; n <= 34; ++n)
         delivered << QStringLiteral("delivered %1").arg(n);
     EXPECT_EQ(screen.callsStartingWith("delivered"), delivered);
-    EXPECT_EQ(screen.sounds.count(sePush), 14);
-    EXPECT_EQ(screen.sounds.count(seLastColumn), 1);
+    EXPECT_EQ(screen.sounds.count(SoundEvent::Push), 14);
+    EXPECT_EQ(screen.sounds.count(SoundEvent::LastColumn), 1);
     ASSERT_EQ(screen.overlaysOfKind(OverlayKind::Announcement).size(), 1);
     EXPECT_EQ(screen.overlaysOfKind(OverlayKind::Announcement)[0].text, QStringLiteral("Aufräumen!"));
     EXPECT_EQ(screen.overlaysOfKind(OverlayKind::Announcement)[0].y, -20);
@@ -50,7 +50,7 @@ TEST_F(GameTest, WholeGameThroughTwoLevelsWithPayOutAndTimeBonus)
     // The next tick ends the level; the banner runs out and the pay-out begins.
     ASSERT_TRUE(timers.runUntil([&] { return game.GameState == gsLevelDone; }, AdvanceInterval + 1000));
     EXPECT_EQ(screen.overlaysOfKind(OverlayKind::LevelBanner).size(), 1);
-    EXPECT_EQ(screen.sounds.last(), seLevelComplete);
+    EXPECT_EQ(screen.sounds.last(), SoundEvent::LevelComplete);
     const int freeAtLevelEnd = emptyColumns(game.board);
     ASSERT_GT(freeAtLevelEnd, 0);
     QList<int> paidColumns;
@@ -137,12 +137,12 @@ TEST_F(GameTest, PushWithoutRoomEndsTheGameAndHandsTheResultToTheHighscore)
 TEST_F(GameTest, LastColumnThatOverflowsEndsTheGameInsteadOfCleaningUp)
 {
     startPlaying();
-    fillAllColumns(game.board, scRed);
+    fillAllColumns(game.board, StoneRed);
     game.ColumnsDelivered = 33;
     scripted.fallback = 1;
     game.Timer1Timer();
     EXPECT_EQ(game.GameState, gsIdle);
-    EXPECT_FALSE(screen.sounds.contains(seLastColumn));
+    EXPECT_FALSE(screen.sounds.contains(SoundEvent::LastColumn));
 }
 
 TEST_F(GameTest, ClicksDuringThePushFindTheGameBusy)
@@ -158,7 +158,7 @@ TEST_F(GameTest, ClicksDuringThePushFindTheGameBusy)
     EXPECT_TRUE(busyDuringEvents);
     EXPECT_EQ(game.Score, 0);
     EXPECT_FALSE(game.Busy);
-    EXPECT_EQ(game.board.code(2, 1), scGold) << "column 1 moved to 2 and stayed";
+    EXPECT_EQ(game.board.code(2, 1), StoneGold) << "column 1 moved to 2 and stayed";
 }
 
 TEST_F(GameTest, PauseFreezesPushesButEarlyAdvanceStillCountsSkippedTime)
@@ -172,7 +172,7 @@ TEST_F(GameTest, PauseFreezesPushesButEarlyAdvanceStillCountsSkippedTime)
     EXPECT_EQ(game.ColumnsDelivered, 20);
     EXPECT_EQ(game.Score, 0);
     EXPECT_EQ(game.SkippedTime, 7000);
-    EXPECT_FALSE(screen.sounds.contains(sePush));
+    EXPECT_FALSE(screen.sounds.contains(SoundEvent::Push));
 
     game.TogglePause();
     scripted.fallback = 1;
@@ -209,9 +209,9 @@ TEST_F(GameTest, EarlyAdvanceCountsTimeInEveryStateButIdle)
 TEST_F(GameTest, CashInPaysOneEmptyColumnPerTickAndSkipsFilledOnes)
 {
     startPlaying();
-    fillAllColumns(game.board, scBlue);
+    fillAllColumns(game.board, StoneBlue);
     for (int column : {5, 17, 32})
-        fillColumn(game.board, column, scEmpty);
+        fillColumn(game.board, column, StoneEmpty);
     game.Level = 3;
     game.Score = 1000;
     game.StartCashIn();
@@ -239,7 +239,7 @@ TEST_F(GameTest, NextLevelWaitsForAnUnpausedClick)
     EXPECT_EQ(game.Level, 1);
     game.Paused = false;
     game.Score = 555;
-    game.BonusIcons.AddBonusIcon(ikGoldNuggets);
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
     game.EnterNextLevel();
     EXPECT_EQ(game.Level, 2);
     EXPECT_EQ(game.Score, 555);
@@ -251,14 +251,13 @@ TEST_F(GameTest, NewGameQuestionAnsweredNoLeavesTheRunningGame)
 {
     startPlaying({"RB"});
     game.Score = 300;
-    messages.queueAnswer(MessageAnswer::No);
+    screen.answers << false;
     EXPECT_FALSE(game.StartGame(false));
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Frage"));
-    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Es läuft bereits ein Spiel. Möchten Sie es abbrechen und neu starten?"));
-    EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Question);
+    ASSERT_EQ(screen.questions.size(), 1);
+    EXPECT_EQ(screen.questions[0].caption, QStringLiteral("Frage"));
+    EXPECT_EQ(screen.questions[0].text, QStringLiteral("Es läuft bereits ein Spiel. Möchten Sie es abbrechen und neu starten?"));
     EXPECT_EQ(game.Score, 300);
-    EXPECT_EQ(game.board.code(1, 1), scRed);
+    EXPECT_EQ(game.board.code(1, 1), StoneRed);
     EXPECT_TRUE(screen.calls.isEmpty());
 }
 
@@ -266,10 +265,10 @@ TEST_F(GameTest, NewGameQuestionAnsweredYesPushesOnceMoreIntoTheOldGame)
 {
     startPlaying({"RB"});
     game.Score = 300;
-    game.BonusIcons.AddBonusIcon(ikGoldNuggets);
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
     game.BonusBaseline = 200;
     scripted.fallback = 1;
-    messages.queueAnswer(MessageAnswer::Yes);
+    screen.answers << true;
     EXPECT_TRUE(game.StartGame(false));
     EXPECT_EQ(screen.calls.mid(0, 5), (QStringList{"timer off", "score 400", "sound 1", "delivered 21", "slide 3 1"}));
     EXPECT_EQ(screen.calls.mid(screen.calls.size() - 6), (QStringList{
@@ -287,7 +286,7 @@ TEST_F(GameTest, NewGameQuestionAnsweredYesPushesOnceMoreIntoTheOldGame)
 TEST_F(GameTest, DeathMatchKeepsTheIconsAndCountsAsGameKindTwo)
 {
     game.setUpIdleBoard();
-    game.BonusIcons.AddBonusIcon(ikGoldConversion);
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldConversion);
     game.BonusBaseline = 5000;
     ASSERT_TRUE(game.StartGame(true));
     EXPECT_EQ(game.ColumnsOfLevel, DeathMatchMarker);
@@ -305,34 +304,33 @@ TEST_F(GameTest, AbortAsksThenEndsTheGameUnpaused)
     startPlaying();
     game.Paused = true;
     game.Score = 99;
-    messages.queueAnswer(MessageAnswer::No);
+    screen.answers << false;
     EXPECT_FALSE(game.AbortGame());
     EXPECT_EQ(game.GameState, gsPlaying);
-    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Möchten Sie das laufende Spiel wirklich abbrechen?"));
+    EXPECT_EQ(screen.questions[0].text, QStringLiteral("Möchten Sie das laufende Spiel wirklich abbrechen?"));
 
-    messages.queueAnswer(MessageAnswer::Yes);
+    screen.answers << true;
     EXPECT_TRUE(game.AbortGame());
     EXPECT_EQ(game.GameState, gsIdle);
     EXPECT_FALSE(game.Paused);
     EXPECT_EQ(screen.calls, (QStringList{"overlay 4 0 0 0 Spiel beendet!", "sound 6",
                                          "highscore 99 level 1 columns 20 kind 1", "displays", "pause mark 0"}));
 
-    messages.clear();
+    screen.questions.clear();
     EXPECT_FALSE(game.AbortGame()) << "nothing to abort";
-    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_TRUE(screen.questions.isEmpty());
 }
 
 TEST_F(GameTest, ClosingAsksOnlyWhileAGameRuns)
 {
     game.setUpIdleBoard();
     EXPECT_TRUE(game.CanClose());
-    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_TRUE(screen.questions.isEmpty());
     startPlaying();
-    messages.queueAnswer(MessageAnswer::No);
+    screen.answers << false << true;
     EXPECT_FALSE(game.CanClose());
-    messages.queueAnswer(MessageAnswer::Yes);
     EXPECT_TRUE(game.CanClose());
-    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Es läuft noch ein Spiel. Möchten Sie es abbrechen und Orelode beenden?"));
+    EXPECT_EQ(screen.questions[0].text, QStringLiteral("Es läuft noch ein Spiel. Möchten Sie es abbrechen und Orelode beenden?"));
     EXPECT_TRUE(screen.highscoreEntries.isEmpty());
 }
 

@@ -74,11 +74,11 @@ TEST(FreeColumnWarnings, NoWarningForTheLastColumnOfTheLevel)
 TEST_F(GameTest, GoldBlockTickWritesLabelsWarnsAndPaints)
 {
     startPlaying();
-    fillAllColumns(game.board, scRed);
-    fillColumn(game.board, 32, scEmpty);
+    fillAllColumns(game.board, StoneRed);
+    fillColumn(game.board, 32, StoneEmpty);
     for (int row = 1; row <= 10; ++row)
-        game.board.setCode(3, row, scGold);
-    game.board.setCode(4, 10, scGold);
+        game.board.setCode(3, row, StoneGold);
+    game.board.setCode(4, 10, StoneGold);
     game.GoldBlockTick();
     EXPECT_EQ(screen.calls, (QStringList{
         "block Größter Block: 11 (2.420 Punkte)",
@@ -91,7 +91,7 @@ TEST_F(GameTest, GoldBlockTickWritesLabelsWarnsAndPaints)
 
     screen.clear();
     game.GoldBlockTick();
-    EXPECT_FALSE(screen.sounds.contains(seWarnOneFree)) << "warned once";
+    EXPECT_FALSE(screen.sounds.contains(SoundEvent::WarnOneFree)) << "warned once";
 }
 
 TEST_F(GameTest, GoldBlockTickWithoutGoldLabelsNothing)

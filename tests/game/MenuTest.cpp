@@ -3,10 +3,10 @@
 // boss key.
 #include "WindowFixture.h"
 
-#include "game/BossKey.h"
-#include "game/CoverForm.h"
-#include "game/MainActions.h"
-#include "game/StatusDisplays.h"
+#include "window/BossKey.h"
+#include "window/CoverForm.h"
+#include "window/MainActions.h"
+#include "window/StatusDisplays.h"
 #include "services/multilang.h"
 #include "services/settings.h"
 
@@ -142,7 +142,7 @@ TEST_F(WindowTest, AGameSavedThroughTheDialogLoadsBackThroughTheOtherOne)
     EXPECT_EQ(form().displays().KVSiebenSeg21->wert(), 12345);
     EXPECT_EQ(form().displays().levellabel->text(), "Stufe 3");
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages()[0].text, GetText(44));
+    EXPECT_EQ(messages.messages()[0].text, GetText(TextId::ConfirmAbort));
 }
 
 TEST_F(WindowTest, BackdropGradientRunsFromTheFirstColourToTheSecondAndSwaps)

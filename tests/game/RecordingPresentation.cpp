@@ -7,6 +7,7 @@ void RecordingPresentation::clear()
     overlays.clear();
     sounds.clear();
     highscoreEntries.clear();
+    questions.clear();
     labelledCells.clear();
 }
 
@@ -77,9 +78,9 @@ void RecordingPresentation::clearSequences()
     ++clearedOverlays;
 }
 
-void RecordingPresentation::playSoundEvent(int event)
+void RecordingPresentation::playSoundEvent(SoundEvent event)
 {
-    record(QStringLiteral("sound %1").arg(event));
+    record(QStringLiteral("sound %1").arg(int(event)));
     sounds << event;
 }
 
@@ -113,4 +114,10 @@ void RecordingPresentation::enterHighscore(const GameResult &result)
     record(QStringLiteral("highscore %1 level %2 columns %3 kind %4")
                  .arg(result.score).arg(result.level).arg(result.columnsDelivered).arg(result.gameKind));
     highscoreEntries << result;
+}
+
+bool RecordingPresentation::askYesNo(const QString &caption, const QString &text)
+{
+    questions << Question{caption, text};
+    return answers.isEmpty() || answers.takeFirst();
 }

@@ -3,17 +3,23 @@
 // hear, and in which order.
 #pragma once
 
-#include "game/GamePresentation.h"
+#include "NullPresentation.h"
 
 #include <QStringList>
 #include <functional>
 
-class RecordingPresentation : public GamePresentation {
+class RecordingPresentation : public NullPresentation {
 public:
     QStringList calls;
     QList<Overlay> overlays;
-    QList<int> sounds;
+    QList<SoundEvent> sounds;
     QList<GameResult> highscoreEntries;
+    struct Question {
+        QString caption;
+        QString text;
+    };
+    QList<Question> questions;
+    QList<bool> answers;
     bool advanceTimerEnabled = true;
     int clearedOverlays = 0;
 
@@ -49,7 +55,7 @@ public:
     void addSequence(const Overlay &overlay) override;
     void deletePersistentTexts() override;
     void clearSequences() override;
-    void playSoundEvent(int event) override;
+    void playSoundEvent(SoundEvent event) override;
     void showScore(int score) override { record(QStringLiteral("score %1").arg(score)); }
     void showColumnsDelivered(int columns) override { record(QStringLiteral("delivered %1").arg(columns)); }
     void showColumnsOfLevel(int columns) override { record(QStringLiteral("of level %1").arg(columns)); }
@@ -63,6 +69,8 @@ public:
     void labelGoldBlock(const QList<CellPos> &cells, int size) override;
     void enterHighscore(const GameResult &result) override;
     void resetLastEnteredScore() override { record(QStringLiteral("reset last entered score")); }
+    // Kept in `questions` (not in `calls`) and answered from `answers`; yes when none is left.
+    bool askYesNo(const QString &caption, const QString &text) override;
 
     QList<CellPos> labelledCells;
     QColor freeColumnsColour;

@@ -4,7 +4,7 @@
 #include "RenderFixture.h"
 
 #include "game/BoardGeometry.h"
-#include "game/BoardPicture.h"
+#include "window/BoardPicture.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ TEST_F(RenderTest, ARemovalShowsBothHighlightPhasesThenTheGap)
         EXPECT_EQ(visible(cellArea(shown[1], cell.column, cell.row)), visible(stoneBlock(11)));
     }
     EXPECT_TRUE(allBlack(shown[2], QRect(stoneLeft(2), stoneTop(9), 30, 29)));
-    EXPECT_EQ(cellArea(shown[0], 1, 8), stoneBlock(scRed));  // not part of the group
+    EXPECT_EQ(cellArea(shown[0], 1, 8), stoneBlock(StoneRed));  // not part of the group
     // Then the red stone has fallen onto row 10.
-    EXPECT_EQ(cellArea(shown[3], 1, 10), stoneBlock(scRed));
+    EXPECT_EQ(cellArea(shown[3], 1, 10), stoneBlock(StoneRed));
     EXPECT_TRUE(allBlack(shown[3], QRect(stoneLeft(1), stoneTop(8), 30, 58)));
     saveSnapshot(shown[0], QStringLiteral("removal-phase1"));
 }
@@ -73,7 +73,7 @@ TEST_F(RenderTest, APushSlidesTheColumnsBeforeTheGapAndDropsTheNewColumnIn)
     EXPECT_EQ(region(shown[34], QRect(0, 0, 40, 236)), region(after, QRect(0, 125, 40, 236)));
     // Step 10: the new column in place; the rest still the slid picture.
     EXPECT_EQ(region(shown[39], QRect(0, 0, 40, 361)), region(after, QRect(0, 0, 40, 361)));
-    EXPECT_EQ(cellArea(shown[39], 1, 1), stoneBlock(scRed));
+    EXPECT_EQ(cellArea(shown[39], 1, 1), stoneBlock(StoneRed));
     EXPECT_EQ(cellArea(shown[39], 2, 10), cellArea(before, 1, 10));
     saveSnapshot(shown[14], QStringLiteral("push-slide15"));
     saveSnapshot(shown[34], QStringLiteral("push-dropin5"));
@@ -90,7 +90,7 @@ TEST_F(RenderTest, APushIntoAnEmptyFirstColumnMovesNothingElse)
     ASSERT_EQ(shown.size(), 40);
     EXPECT_EQ(shown[29], before);
     EXPECT_EQ(region(shown[39], QRect(40, 0, 939, 361)), region(before, QRect(40, 0, 939, 361)));
-    EXPECT_EQ(cellArea(shown[39], 1, 1), stoneBlock(scRed));
+    EXPECT_EQ(cellArea(shown[39], 1, 1), stoneBlock(StoneRed));
 }
 
 TEST_F(RenderTest, AFallingStoneShowsRowByRowThenBouncesTheColumnStrip)
@@ -99,13 +99,13 @@ TEST_F(RenderTest, AFallingStoneShowsRowByRowThenBouncesTheColumnStrip)
     showBoard({".", ".", ".", ".", ".", ".", ".", "GG.G", "GGBG", "GGXG"});
     const QImage before = view.boardPicture();
     keepFrames();
-    game.DropStone(3, scRed);
+    game.DropStone(3, StoneRed);
     // Rows 1..8 each shown and then covered by the board picture, the cut-out board, ten bounce
     // frames, and the frame with the landing flash.
     ASSERT_EQ(shown.size(), 16 + 1 + 10 + 1);
 
     const QImage &atRow3 = shown[4];
-    EXPECT_EQ(cellArea(atRow3, 3, 3), stoneBlock(scRed));
+    EXPECT_EQ(cellArea(atRow3, 3, 3), stoneBlock(StoneRed));
     EXPECT_TRUE(allBlack(atRow3, QRect(stoneLeft(3), stoneTop(1), 30, 58)));  // rows 1 and 2 empty again
     EXPECT_EQ(shown[5], before);
 
@@ -116,7 +116,7 @@ TEST_F(RenderTest, AFallingStoneShowsRowByRowThenBouncesTheColumnStrip)
 
     // Deepest bounce: the strip 15 pixels down, black above it.
     const QImage &deepest = shown[21];
-    EXPECT_EQ(cellArea(deepest, 3, 8, 15), stoneBlock(scRed));
+    EXPECT_EQ(cellArea(deepest, 3, 8, 15), stoneBlock(StoneRed));
     EXPECT_TRUE(allBlack(deepest, QRect(stoneLeft(3), stoneTop(8), 30, 15)));
     // Back up: the last frame is the board with the stone in place.
     EXPECT_EQ(shown[26], freshBoard(game));

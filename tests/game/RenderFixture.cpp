@@ -1,7 +1,8 @@
+// The drawing fixture: a game drawing into a real BoardView, and picture helpers.
 #include "RenderFixture.h"
 
 #include "game/BoardGeometry.h"
-#include "game/BoardPicture.h"
+#include "window/BoardPicture.h"
 
 #include <QDir>
 
@@ -11,7 +12,7 @@ RenderTest::RenderTest()
     // As in the idle window: a full board gives no warning.
     game.warnings.WarnedOneFree = true;
     game.warnings.WarnedNoneFree = true;
-    screen.setBoardView(&view);
+    drawing.setBoardView(&view);
     view.setRepaintHandler([this] {
         ++repaints;
         if (keep)

@@ -1,32 +1,17 @@
-// A game whose presentation draws for real: the drawing calls go to a BoardView as in the main
-// window, the other calls do nothing. Every frame the view hands to the paint
+// A game whose drawing is real: the drawing calls go to a BoardView as in the main window, the
+// other roles do nothing. Every frame the view hands to the paint
 // area can be kept for inspection.
 #pragma once
 
 #include "GameFixture.h"
-#include "game/BoardView.h"
-#include "game/DrawingPresentation.h"
+#include "game/BoardGeometry.h"
+#include "NullPresentation.h"
+#include "window/BoardView.h"
+#include "window/DrawingPresentation.h"
 
 #include <QImage>
 #include <QList>
 #include <gtest/gtest.h>
-
-class ViewPresentation : public DrawingPresentation {
-public:
-    void playSoundEvent(int) override {}
-    void showScore(int) override {}
-    void showColumnsDelivered(int) override {}
-    void showColumnsOfLevel(int) override {}
-    void showLevel(int) override {}
-    void updateDisplays() override {}
-    void setPauseChecked(bool) override {}
-    void setAdvanceTimerEnabled(bool) override {}
-    void processPendingEvents() override {}
-    void showLargestBlock(const QString &) override {}
-    void showFreeColumns(const QString &, const QColor &) override {}
-    void enterHighscore(const GameResult &) override {}
-    void resetLastEnteredScore() override {}
-};
 
 class RenderTest : public ::testing::Test {
 protected:
@@ -38,13 +23,14 @@ protected:
     void keepFrames() { keep = true; }
 
     static constexpr int Width = 979;
-    static constexpr int Height = BoardView::DesignedHeight;
+    static constexpr int Height = DesignedBoardHeight;
 
     ManualClock clock;
     MessageRecorder messages;
-    ViewPresentation screen;
+    NullPresentation screen;
+    DrawingPresentation drawing;
     ScriptedRandom scripted;
-    Game game{screen};
+    Game game{screen.rolesDrawingTo(drawing)};
     BoardView view{game};
     int repaints = 0;
     bool keep = false;

@@ -3,8 +3,8 @@
 #include "RenderFixture.h"
 
 #include "game/BoardGeometry.h"
-#include "game/OverlayPainter.h"
-#include "game/PauseBitmap.h"
+#include "window/OverlayPainter.h"
+#include "window/PauseBitmap.h"
 #include "services/multilang.h"
 
 namespace {
@@ -38,7 +38,7 @@ TEST_F(RenderTest, APointsPopupGrowsFromNineToFortyEightPointsAndIsGoneOnTheFift
         SCOPED_TRACE(tick);
         const int age = view.sequences().at(1).Age;
         EXPECT_EQ(age, tick);
-        EXPECT_EQ(OverlayTextSize(1, age), 3 * tick + 6);
+        EXPECT_EQ(OverlayTextSize(OverlayKind::PointsPopup, age), 3 * tick + 6);
         view.sequenztimerTimer();
         // Drawn at the age before the tick, and bigger each time.
         const int white = countPixels(view.frame(), White, QRect(0, 0, Width, Height));
@@ -76,13 +76,13 @@ TEST_F(RenderTest, AnnouncementsSwellHoldAndShrink)
 {
     const QList<QPair<int, int>> ageToSize = {{1, 1}, {15, 15}, {16, 15}, {40, 15}, {41, 14}, {54, 1}};
     for (const auto &[age, size] : ageToSize) {
-        EXPECT_EQ(OverlayTextSize(5, age), size) << age;
-        EXPECT_EQ(OverlayTextSize(6, age), size) << age;
+        EXPECT_EQ(OverlayTextSize(OverlayKind::Announcement, age), size) << age;
+        EXPECT_EQ(OverlayTextSize(OverlayKind::GoldText, age), size) << age;
     }
-    EXPECT_EQ(OverlayTextSize(3, 25), 25);
-    EXPECT_EQ(OverlayTextSize(3, 79), 26);
-    EXPECT_EQ(OverlayTextSize(4, 17), 17);
-    EXPECT_EQ(OverlayTextSize(4, 5000), 18);
+    EXPECT_EQ(OverlayTextSize(OverlayKind::LevelBanner, 25), 25);
+    EXPECT_EQ(OverlayTextSize(OverlayKind::LevelBanner, 79), 26);
+    EXPECT_EQ(OverlayTextSize(OverlayKind::PersistentText, 17), 17);
+    EXPECT_EQ(OverlayTextSize(OverlayKind::PersistentText, 5000), 18);
 }
 
 TEST_F(RenderTest, OnlyTimerTicksAgeTheOverlays)
@@ -131,7 +131,7 @@ TEST_F(RenderTest, WhilePausedOnlyThePausePictureShowsAndTheOverlaysFreeze)
     const QImage running = view.frame();
 
     game.setPaused(true);  // paints
-    const QImage pausePicture = MakePauseBitmap(view.size(), GetText(57));
+    const QImage pausePicture = MakePauseBitmap(view.size(), GetText(TextId::PausedHint));
     EXPECT_EQ(view.frame(), pausePicture);
     EXPECT_TRUE(allBlack(view.frame(), QRect(0, 130, Width, Height - 130)));  // no stone, no overlay
     for (int tick = 1; tick <= 20; ++tick)
@@ -156,13 +156,13 @@ TEST_F(RenderTest, ThePauseTextFollowsTheLanguage)
     Language = 1;
     game.setPaused(true);
     const QImage german = view.frame();
-    EXPECT_EQ(german, MakePauseBitmap(view.size(), GetText(57)));
+    EXPECT_EQ(german, MakePauseBitmap(view.size(), GetText(TextId::PausedHint)));
     game.setPaused(false);
 
     Language = 2;
     game.setPaused(true);
     EXPECT_NE(view.frame(), german);
-    EXPECT_EQ(view.frame(), MakePauseBitmap(view.size(), GetText(57)));
+    EXPECT_EQ(view.frame(), MakePauseBitmap(view.size(), GetText(TextId::PausedHint)));
     // Text in white somewhere right of and below (100, 100).
     EXPECT_GT(countPixels(view.frame(), White, QRect(100, 100, 300, 30)), 20);
     Language = language;
@@ -254,8 +254,8 @@ TEST_F(RenderTest, AComposedFrameShowsTheBoardUnderEveryKindOfOverlay)
 {
     scripted.fallback = 0;
     showBoard(FullBoard);
-    game.BonusIcons.AddBonusIcon(ikGoldNuggets);
-    game.BonusIcons.AddBonusIcon(ikGoldConversion);
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldConversion);
     game.Score = 160000;
     view.redrawBoard();
     game.GoldBlockTick();

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,12 +61,12 @@ TEST_F(SavedGame, WritesTheFixtureBytes)
     game.Score = 12345;
     game.ColumnsDelivered = 27;
     game.ColumnsOfLevel = 42;
-    game.board.setCode(1, 10, scGold);
-    game.board.setCode(2, 10, scRed);
-    game.board.setCode(3, 10, scBlue);
-    game.board.setCode(4, 10, scGrey);
-    game.board.setCode(32, 1, scGold);
-    game.board.setCode(OverflowColumn, 1, scRed);  // never stored
+    game.board.setCode(1, 10, StoneGold);
+    game.board.setCode(2, 10, StoneRed);
+    game.board.setCode(3, 10, StoneBlue);
+    game.board.setCode(4, 10, StoneGrey);
+    game.board.setCode(32, 1, StoneGold);
+    game.board.setCode(OverflowColumn, 1, StoneRed);  // never stored
     EXPECT_EQ(encodeSavedGame(game), fixture());
 
     const QString path = makeTestFolder(QStringLiteral("save")) + QStringLiteral("/game.ors");
@@ -77,10 +78,11 @@ TEST_F(SavedGame, WritesTheFixtureBytes)
 
 TEST_F(SavedGame, LoadsTheFixtureAndCarriesOn)
 {
-    game.BonusIcons.AddBonusIcon(ikGoldNuggets);
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
     const QString path = writeFile(QStringLiteral("fixture.ors"), fixture());
     ASSERT_TRUE(OpenSavedGame(game, path));
-    EXPECT_TRUE(messages.messages().isEmpty()) << "no question while idle";
+    EXPECT_TRUE(screen.questions.isEmpty()) << "no question while idle";
+    EXPECT_TRUE(messages.messages().isEmpty());
     EXPECT_EQ(game.GameState, gsPlaying);
     EXPECT_EQ(game.Level, 3);
     EXPECT_EQ(game.Score, 12345);
@@ -188,16 +190,31 @@ TEST_F(SavedGame, ShortOrMissingFilesAreReportedAndChangeNothing)
     }
 }
 
+TEST_F(SavedGame, PipesAndDevicesAreRefusedWithoutBlocking)
+{
+    const QString fifo = makeTestFolder(QStringLiteral("special-games")) + QStringLiteral("/pipe.ors");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {fifo, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")}) {
+        game.setUpIdleBoard();
+        const QStringList before = boardPicture(game.board);
+        messages.clear();
+        EXPECT_FALSE(OpenSavedGame(game, path)) << path.toStdString();
+        EXPECT_EQ(boardPicture(game.board), before);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].text,
+                  QStringLiteral("Cannot read file \"%1\". The file is not a regular file.").arg(path));
+    }
+}
+
 TEST_F(SavedGame, LoadingDuringAGameAsksFirst)
 {
     startPlaying({"RRR"});
     const QString path = writeFile(QStringLiteral("ask.ors"), fixture());
-    messages.queueAnswer(MessageAnswer::No);
+    screen.answers << false << true;
     EXPECT_FALSE(OpenSavedGame(game, path));
-    EXPECT_EQ(game.board.code(1, 1), scRed);
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Möchten Sie das laufende Spiel wirklich abbrechen?"));
-    messages.queueAnswer(MessageAnswer::Yes);
+    EXPECT_EQ(game.board.code(1, 1), StoneRed);
+    ASSERT_EQ(screen.questions.size(), 1);
+    EXPECT_EQ(screen.questions[0].text, QStringLiteral("Möchten Sie das laufende Spiel wirklich abbrechen?"));
     EXPECT_TRUE(OpenSavedGame(game, path));
     EXPECT_EQ(game.Score, 12345);
 }

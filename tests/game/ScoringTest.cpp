@@ -28,7 +28,7 @@ TEST_F(GroupClick, SingleStoneChangesNothing)
     startPlaying({"GR"});
     game.ClickGroup({1, 1}, 15, 40);
     EXPECT_TRUE(screen.calls.isEmpty());
-    EXPECT_EQ(game.board.code(1, 1), scGold);
+    EXPECT_EQ(game.board.code(1, 1), StoneGold);
 }
 
 TEST_F(GroupClick, TwoGoldStonesScoreFortyWithPopupAndCashSound)
@@ -56,7 +56,7 @@ TEST_F(GroupClick, OtherStonesCostOnePointButNeverBelowZero)
     EXPECT_EQ(game.Score, 0);
     game.ClickGroup({3, 10}, 75, 300);
     EXPECT_EQ(game.Score, 0);
-    EXPECT_EQ(screen.sounds, (QList<int>{2, 2})) << "no cash sound for a penalty";
+    EXPECT_EQ(screen.sounds, (QList<SoundEvent>{SoundEvent::GroupClick, SoundEvent::GroupClick})) << "no cash sound for a penalty";
     EXPECT_EQ(screen.callsStartingWith("score"), (QStringList{"score 0", "score 0"}));
     EXPECT_TRUE(screen.overlays.isEmpty());
 }
@@ -115,10 +115,10 @@ TEST_F(BonusHandOut, HundredThousandGivesANuggetIconAndResetsTheBaseline)
     game.Score = 100000;
     game.CheckBonus();
     ASSERT_EQ(game.BonusIcons.icons().size(), 1);
-    EXPECT_EQ(game.BonusIcons.icons()[0].IconKind, ikGoldNuggets);
+    EXPECT_EQ(game.BonusIcons.icons()[0].IconKind, BonusIconKind::GoldNuggets);
     EXPECT_EQ(game.BonusIcons.icons()[0].Left, 29);
     EXPECT_EQ(game.BonusBaseline, 100000);
-    EXPECT_EQ(screen.sounds, QList<int>{4});
+    EXPECT_EQ(screen.sounds, (QList<SoundEvent>{SoundEvent::Stone}));
 }
 
 TEST_F(BonusHandOut, TwoHundredThousandGivesBothIconsAtOnce)
@@ -127,24 +127,24 @@ TEST_F(BonusHandOut, TwoHundredThousandGivesBothIconsAtOnce)
     game.Score = 250000;
     game.CheckBonus();
     ASSERT_EQ(game.BonusIcons.icons().size(), 2);
-    EXPECT_EQ(game.BonusIcons.icons()[0].IconKind, ikGoldConversion);
+    EXPECT_EQ(game.BonusIcons.icons()[0].IconKind, BonusIconKind::GoldConversion);
     EXPECT_EQ(game.BonusIcons.icons()[0].Left, 29);
-    EXPECT_EQ(game.BonusIcons.icons()[1].IconKind, ikGoldNuggets);
+    EXPECT_EQ(game.BonusIcons.icons()[1].IconKind, BonusIconKind::GoldNuggets);
     EXPECT_EQ(game.BonusIcons.icons()[1].Left, 134);
     EXPECT_EQ(game.BonusBaseline, 250000);
-    EXPECT_EQ(screen.sounds, (QList<int>{4, 4}));
+    EXPECT_EQ(screen.sounds, (QList<SoundEvent>{SoundEvent::Stone, SoundEvent::Stone}));
 }
 
 TEST_F(BonusHandOut, HeldNuggetIconKeepsTheBaselineAndSoundsAtEveryCall)
 {
     startPlaying();
-    game.BonusIcons.AddBonusIcon(ikGoldNuggets);
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
     game.Score = 150000;
     game.CheckBonus();
     game.CheckBonus();
     EXPECT_EQ(game.BonusBaseline, 0);
     EXPECT_EQ(game.BonusIcons.icons().size(), 1);
-    EXPECT_EQ(screen.sounds, (QList<int>{4, 4}));
+    EXPECT_EQ(screen.sounds, (QList<SoundEvent>{SoundEvent::Stone, SoundEvent::Stone}));
 
     // Once the held icon is used, the next scoring event hands it out again.
     game.BonusIcons.RemoveBonusIcon(game.BonusIcons.icons()[0].Id);
@@ -156,13 +156,13 @@ TEST_F(BonusHandOut, HeldNuggetIconKeepsTheBaselineAndSoundsAtEveryCall)
 TEST_F(BonusHandOut, HeldConversionIconResetsTheBaselineWithoutASecondOne)
 {
     startPlaying();
-    game.BonusIcons.AddBonusIcon(ikGoldConversion);
-    game.BonusIcons.AddBonusIcon(ikGoldNuggets);
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldConversion);
+    game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
     game.Score = 200000;
     game.CheckBonus();
     EXPECT_EQ(game.BonusIcons.icons().size(), 2);
     EXPECT_EQ(game.BonusBaseline, 200000);
-    EXPECT_EQ(screen.sounds, (QList<int>{4, 4}));
+    EXPECT_EQ(screen.sounds, (QList<SoundEvent>{SoundEvent::Stone, SoundEvent::Stone}));
 }
 
 TEST_F(BonusHandOut, BelowTheStepNothingHappens)
@@ -190,18 +190,18 @@ class IconUse : public GameTest {};
 TEST_F(IconUse, NuggetIconDropsGoldIntoEverySecondColumnWithRoom)
 {
     startPlaying();
-    fillAllColumns(game.board, scRed);
-    fillColumn(game.board, 4, scEmpty);
-    game.board.setCode(10, 1, scEmpty);
-    game.board.setCode(11, 1, scEmpty);  // odd: not selected
-    const int id = game.BonusIcons.AddBonusIcon(ikGoldNuggets).Id;
+    fillAllColumns(game.board, StoneRed);
+    fillColumn(game.board, 4, StoneEmpty);
+    game.board.setCode(10, 1, StoneEmpty);
+    game.board.setCode(11, 1, StoneEmpty);  // odd: not selected
+    const int id = game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets).Id;
     scripted.queued = {0};  // even columns
     game.UseGoldNuggetIcon(id);
     EXPECT_TRUE(game.BonusIcons.icons().isEmpty());
-    EXPECT_EQ(game.board.code(4, 10), scGold);
-    EXPECT_EQ(game.board.code(10, 1), scGold);
-    EXPECT_EQ(game.board.code(11, 1), scEmpty);
-    EXPECT_EQ(screen.sounds, (QList<int>{4, 4}));
+    EXPECT_EQ(game.board.code(4, 10), StoneGold);
+    EXPECT_EQ(game.board.code(10, 1), StoneGold);
+    EXPECT_EQ(game.board.code(11, 1), StoneEmpty);
+    EXPECT_EQ(screen.sounds, (QList<SoundEvent>{SoundEvent::Stone, SoundEvent::Stone}));
     EXPECT_EQ(screen.overlaysOfKind(OverlayKind::LandingFlash).size(), 2);
     EXPECT_EQ(screen.calls.last(), "paint");
 }
@@ -209,9 +209,9 @@ TEST_F(IconUse, NuggetIconDropsGoldIntoEverySecondColumnWithRoom)
 TEST_F(IconUse, NuggetsIntoFullColumnsDropNothingAndMakeNoSound)
 {
     startPlaying();
-    fillAllColumns(game.board, scBlue);
-    fillColumn(game.board, 4, scEmpty);
-    const int id = game.BonusIcons.AddBonusIcon(ikGoldNuggets).Id;
+    fillAllColumns(game.board, StoneBlue);
+    fillColumn(game.board, 4, StoneEmpty);
+    const int id = game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets).Id;
     scripted.queued = {1};  // odd columns: all full
     game.UseGoldNuggetIcon(id);
     EXPECT_TRUE(screen.sounds.isEmpty());
@@ -226,7 +226,7 @@ TEST_F(IconUse, ConversionIconTurnsARedGroupToGoldOnlyOverNonGoldStones)
         "RRRRR",
         "GBBBB",
     });
-    const int id = game.BonusIcons.AddBonusIcon(ikGoldConversion).Id;
+    const int id = game.BonusIcons.AddBonusIcon(BonusIconKind::GoldConversion).Id;
     EXPECT_FALSE(game.ConvertGroupWithIcon(id, CellPos{1, 2}, 50, 60)) << "over gold";
     EXPECT_FALSE(game.ConvertGroupWithIcon(id, CellPos{7, 2}, 50, 60)) << "over an empty cell";
     EXPECT_FALSE(game.ConvertGroupWithIcon(id, std::nullopt, 50, 60)) << "outside the grid";

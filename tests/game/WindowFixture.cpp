@@ -2,7 +2,7 @@
 #include "WindowFixture.h"
 
 #include "game/BoardGeometry.h"
-#include "game/PaintBox.h"
+#include "window/PaintBox.h"
 #include "services/multilang.h"
 #include "services/settings.h"
 
@@ -27,7 +27,7 @@ WindowTest::~WindowTest()
 void WindowTest::show()
 {
     windows = std::make_unique<OrelodeWindows>();
-    QObject::connect(&form(), &TformMain::soundEventRaised, [this](int event) { sounds << event; });
+    QObject::connect(&form(), &TformMain::soundEventRaised, [this](int event) { sounds << SoundEvent(event); });
     form().show();
     for (QTimer *timer : {form().Timer1, form().sequenztimer, form().abkassiertimer, form().goldblocktimer,
                           form().hidetimer})
@@ -42,9 +42,9 @@ void WindowTest::startPlaying(const QStringList &rows, int level)
     game().Level = level;
     game().ColumnsDelivered = StartColumns;
     game().ColumnsOfLevel = FirstLevelColumns + ColumnsPerLevelStep * (level - 1);
-    form().redrawBoard();
+    form().boardView().redrawBoard();
     form().UpdateDisplays();
-    form().paint();
+    form().boardView().paint();
     sounds.clear();
 }
 

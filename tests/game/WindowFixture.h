@@ -5,9 +5,9 @@
 
 #include "GameFixture.h"
 #include "TestEnvironment.h"
-#include "game/OrelodeWindows.h"
-#include "game/StatusDisplays.h"
-#include "game/UnitMain.h"
+#include "window/OrelodeWindows.h"
+#include "window/StatusDisplays.h"
+#include "window/UnitMain.h"
 #include "widgets/KVSiebenSeg2.h"
 
 #include <QLabel>
@@ -46,5 +46,5 @@ protected:
     MessageRecorder messages;
     ScriptedRandom scripted;
     std::unique_ptr<OrelodeWindows> windows;
-    QList<int> sounds;  // the sound events raised, in order
+    QList<SoundEvent> sounds;  // the sound events raised, in order
 };

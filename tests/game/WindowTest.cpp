@@ -4,13 +4,13 @@
 #include "WindowFixture.h"
 
 #include "game/BoardGeometry.h"
-#include "game/CoverForm.h"
-#include "game/MainActions.h"
-#include "game/PaintBox.h"
-#include "game/StatusDisplays.h"
+#include "window/CoverForm.h"
+#include "window/MainActions.h"
+#include "window/PaintBox.h"
+#include "window/StatusDisplays.h"
 #include "highscore/Highscore.h"
-#include "services/ClickableImage.h"
-#include "services/UnitSprachDialog.h"
+#include "dialogs/ClickableImage.h"
+#include "dialogs/UnitSprachDialog.h"
 #include "services/multilang.h"
 #include "services/settings.h"
 
@@ -97,8 +97,8 @@ TEST_F(WindowTest, ClosingARunningGameAsksAndSavesOnlyWhenAllowed)
     EXPECT_FALSE(form().close());
     EXPECT_TRUE(form().isVisible());
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages()[0].text, GetText(43));
-    EXPECT_EQ(messages.messages()[0].caption, GetText(42));
+    EXPECT_EQ(messages.messages()[0].text, GetText(TextId::ConfirmExit));
+    EXPECT_EQ(messages.messages()[0].caption, GetText(TextId::QuestionCaption));
     EXPECT_FALSE(QFileInfo::exists(highscoreFilePath()));
 
     messages.queueAnswer(MessageAnswer::Yes);

@@ -1,4 +1,5 @@
-#include "../services/ModalDriver.h"
+// The highscore list and the name dialog, driven as the player would.
+#include "ModalDriver.h"
 #include "TestEnvironment.h"
 #include "highscore/EnterHighscore.h"
 #include "highscore/Highscore.h"
@@ -114,8 +115,8 @@ TEST(HighscoreList, DeleteAsksWithNoAsDefault)
     dialog.KVButton2->click();
     ASSERT_EQ(messages.messages().size(), 1);
     const Message &question = messages.messages().first();
-    EXPECT_EQ(question.caption, GetText(42));
-    EXPECT_EQ(question.text, GetText(56));
+    EXPECT_EQ(question.caption, GetText(TextId::QuestionCaption));
+    EXPECT_EQ(question.text, GetText(TextId::ConfirmDeleteHighscore));
     EXPECT_EQ(question.icon, MessageIcon::Question);
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
     EXPECT_EQ(question.defaultAnswer, MessageAnswer::No);
@@ -175,7 +176,7 @@ TEST(HighscoreDialogs, CaptionsFollowTheLanguageOnEveryShowing)
 
         EXPECT_EQ(high.windowTitle(), QString::fromUtf16(c.highTitle));
         EXPECT_EQ(high.Label901->caption(), QLatin1Char(' ') + QString::fromUtf16(c.highTitle));
-        EXPECT_EQ(high.KVButton1->caption(), GetText(54));
+        EXPECT_EQ(high.KVButton1->caption(), GetText(TextId::Close));
         EXPECT_EQ(high.KVButton2->caption(), QString::fromUtf16(c.deleteCaption));
         EXPECT_EQ(high.hlInternet->text(), QString::fromUtf16(c.link));
         QStringList columns;
@@ -186,9 +187,9 @@ TEST(HighscoreDialogs, CaptionsFollowTheLanguageOnEveryShowing)
         EXPECT_EQ(name.windowTitle(), QString::fromUtf16(c.nameTitle));
         EXPECT_EQ(name.Label901->caption(), QLatin1Char(' ') + QString::fromUtf16(c.nameTitle));
         EXPECT_EQ(name.Label2->text(), QString::fromUtf16(c.congratulation));
-        EXPECT_EQ(name.Label3->text(), GetText(84));
-        EXPECT_EQ(name.Label1->text(), GetText(85));
-        EXPECT_EQ(name.Label4->text(), GetText(86));
+        EXPECT_EQ(name.Label3->text(), GetText(TextId::EarnedAPlace));
+        EXPECT_EQ(name.Label1->text(), GetText(TextId::EnterYourName));
+        EXPECT_EQ(name.Label4->text(), GetText(TextId::YourName));
         EXPECT_EQ(name.kvbHochladen->caption(), QString::fromUtf16(c.upload));
         EXPECT_EQ(name.btnProxy->caption(), QString::fromUtf16(c.proxy));
         EXPECT_EQ(name.KVButton1->caption(), QStringLiteral("OK"));

@@ -9,8 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -258,6 +260,27 @@ TEST_F(HighscoreTest, ShortOrUnreadableFilesCountAsManipulated)
     table.LoadHighscore();
     expectCheater();
     expectDefaults(table);
+}
+
+TEST_F(HighscoreTest, APipeOrDeviceIsReportedAsUnreadableNotAsCheating)
+{
+    QDir().mkpath(dataFolder());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dataFile()).constData(), 0600), 0);
+    for (const QString &path : {dataFile(), QStringLiteral("/dev/zero")}) {
+        messages.clear();
+        Highscore table(path);
+        table.LoadHighscore();   // returns: a pipe without a writer is never opened
+        ASSERT_EQ(messages.messages().size(), 1) << path.toStdString();
+        EXPECT_EQ(messages.messages()[0].caption, GetText(2));
+        EXPECT_EQ(messages.messages()[0].text,
+                  QStringLiteral("Cannot read file \"%1\". The file is not a regular file.").arg(path));
+        expectDefaults(table);
+    }
+    // Saving replaces the pipe with a real table.
+    Highscore table;
+    table.LoadHighscore();
+    ASSERT_TRUE(table.SaveHighscore());
+    EXPECT_TRUE(QFileInfo(dataFile()).isFile());
 }
 
 TEST_F(HighscoreTest, SavedTableLoadsBackWithTheSamePlaces)

@@ -1,3 +1,4 @@
+// The highscore upload: the form, the name checks and the POST against a local server.
 #include "LocalHttpServer.h"
 #include "highscore/HighscoreUpload.h"
 #include "platform/Md5.h"

@@ -1,9 +1,10 @@
-#include "../services/ModalDriver.h"
+// The name dialog's upload button against a local server.
+#include "ModalDriver.h"
 #include "LocalHttpServer.h"
 #include "highscore/UnitName.h"
 #include "platform/Md5.h"
 #include "platform/MessageRecorder.h"
-#include "services/UnitProxy.h"
+#include "dialogs/UnitProxy.h"
 #include "services/multilang.h"
 #include "services/settings.h"
 #include "widgets/kvbutton.h"
@@ -121,10 +122,10 @@ TEST(NameDialogUpload, NameChecksSendNothingAndKeepTheButton)
         const Message &first = messages.messages().first();
         EXPECT_EQ(first.text, GetText(c.textId));
         if (c.textId == 101) {
-            EXPECT_EQ(first.caption, GetText(63));
+            EXPECT_EQ(first.caption, GetText(TextId::NoticeCaption));
             EXPECT_EQ(first.icon, MessageIcon::Warning);
         } else {
-            EXPECT_EQ(first.caption, GetText(42));
+            EXPECT_EQ(first.caption, GetText(TextId::QuestionCaption));
             EXPECT_EQ(first.buttons, MessageButtons::YesNo);
             EXPECT_EQ(first.defaultAnswer, MessageAnswer::Yes);
         }
@@ -159,7 +160,7 @@ TEST(NameDialogUpload, FailuresAreShownAsErrorsAndDisableTheButton)
         EXPECT_FALSE(enabledAfter) << c.what;
         ASSERT_EQ(messages.messages().size(), 1) << c.what;
         EXPECT_EQ(messages.messages().first().icon, MessageIcon::Error) << c.what;
-        EXPECT_EQ(messages.messages().first().caption, GetText(2)) << c.what;
+        EXPECT_EQ(messages.messages().first().caption, GetText(TextId::ErrorCaption)) << c.what;
         EXPECT_FALSE(messages.messages().first().text.isEmpty()) << c.what;
     }
 }

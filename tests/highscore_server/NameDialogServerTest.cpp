@@ -1,5 +1,5 @@
 // The name dialog's upload button against the real server: what the player reads after the upload.
-#include "../services/ModalDriver.h"
+#include "ModalDriver.h"
 #include "ServerProcess.h"
 #include "TestEnvironment.h"
 #include "highscore/UnitName.h"

@@ -1,6 +1,6 @@
 // The folder chooser driven as a user drives it: keys and clicks on the real window, real folders
 // in the test's home.
-#include "../services/ModalDriver.h"
+#include "ModalDriver.h"
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
 #include "installer/FolderPlaces.h"

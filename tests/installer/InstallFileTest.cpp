@@ -86,7 +86,7 @@ TEST_F(InstallFile, ThreeFoldersDeepWithUninstallLinesSavedAsTheFileSays)
         + "[dateien]\r\n" + b + "/a/b/c/one.bin\r\n"
         + "[S]\r\nB\r\nA\r\n";
     EXPECT_EQ(fileBytes(base + QStringLiteral("/uninstall.dat")), expected);
-    EXPECT_EQ(folderEntries(base + QStringLiteral("/a/b/c")), QStringList{QStringLiteral("one.bin")});
+    EXPECT_EQ(entryNames(base + QStringLiteral("/a/b/c")), QStringList{QStringLiteral("one.bin")});
 }
 
 TEST_F(InstallFile, WritesExactlyTheValuesBytes)
@@ -120,7 +120,7 @@ TEST_F(InstallFile, ReplacesAnExistingFileWithoutLeavingATemporaryOne)
     const MachineRun run = install("xml.files.text", target);
     EXPECT_EQ(run.result, ScriptRunResult::Finished);
     EXPECT_EQ(fileBytes(target), "new content");
-    EXPECT_EQ(folderEntries(base), QStringList{QStringLiteral("game.cfg")});
+    EXPECT_EQ(entryNames(base), QStringList{QStringLiteral("game.cfg")});
     EXPECT_EQ(uninstall.text(), uninstallHeader() + "[dateien]\r\n" + target.toLocal8Bit() + "\r\n");
 }
 
@@ -130,7 +130,7 @@ TEST_F(InstallFile, BackslashPathsInstallWhereSlashesWould)
     const MachineRun run = install("xml.files.text", target, true);
     EXPECT_EQ(run.result, ScriptRunResult::Finished);
     EXPECT_EQ(fileBytes(target), "new content");
-    EXPECT_EQ(folderEntries(base), QStringList{QStringLiteral("Kerv")});
+    EXPECT_EQ(entryNames(base), QStringList{QStringLiteral("Kerv")});
     // Recorded as written, with "/" and the folders ending in "/".
     const QByteArray b = base.toLocal8Bit();
     EXPECT_EQ(uninstall.text(), uninstallHeader() + "[ordner]\r\n" + b + "/Kerv/Orelode/\r\n" + b + "/Kerv/\r\n"
@@ -146,7 +146,7 @@ TEST_F(InstallFile, APathWithoutAValueEndsTheRunNamingItAndMakesNothing)
     ASSERT_EQ(run.boxes.size(), 1);
     EXPECT_TRUE(run.boxes[0].startsWith(QStringLiteral("Fehler|installFile: "))) << run.boxes[0].toStdString();
     EXPECT_TRUE(run.boxes[0].contains(QStringLiteral("\"xml.files.missing\""))) << run.boxes[0].toStdString();
-    EXPECT_TRUE(folderEntries(base).isEmpty());
+    EXPECT_TRUE(entryNames(base).isEmpty());
     EXPECT_EQ(uninstall.text(), uninstallHeader());
 
     // A malformed index is the same kind of error.
@@ -190,7 +190,7 @@ TEST_F(InstallFile, ATargetThatCannotBeWrittenEndsTheRunAndKeepsTheFoldersRecord
         EXPECT_EQ(data.text(), uninstallHeader() + c.ordner) << c.what;
         // Nothing half-written is left behind.
         const QString folder = QFileInfo(c.target).path();
-        for (const QString &entry : folderEntries(folder))
+        for (const QString &entry : entryNames(folder))
             EXPECT_FALSE(entry.startsWith(QLatin1Char('.'))) << c.what << ": " << entry.toStdString();
     }
     QFile::setPermissions(base + QStringLiteral("/readonly"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -239,3 +239,32 @@ TEST(InstallFileMemory, ALargeValueIsNotCopiedIntoMemory)
 }
 
 } // namespace
+
+TEST(InstallFileModes, ValuesThatStartLikeProgramsBecomeExecutable)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool executable;
+    } cases[] = {
+        {"elf", QByteArray("\x7f" "ELF\x02\x01\x01", 7), true},
+        {"shell", "#!/bin/sh\necho hi\n", true},
+        {"text", "ELF, but not a program", false},
+        {"empty", "", false},
+    };
+    QByteArray package = node(Children) + node(Name | Children, "xml") + node(Name | Attributes, "files");
+    for (size_t i = 0; i < std::size(cases); ++i)
+        package += node(Name | Value | (i + 1 < std::size(cases) ? Next : 0), cases[i].name, cases[i].bytes);
+    TXML files;
+    files.LoadFromFile(writeFile(QStringLiteral("modes.kvsp"), package));
+    const QString base = makeTestFolder(QStringLiteral("modes"));
+    UninstallData uninstall;
+    for (const auto &c : cases) {
+        const QString target = base + QLatin1Char('/') + QString::fromLatin1(c.name);
+        const MachineRun run = runMachineScript(files, uninstall,
+                                                QByteArray("installFile(\"xml.files.") + c.name + "\", " + scriptLiteral(target) + ");");
+        ASSERT_EQ(run.result, ScriptRunResult::Finished) << c.name;
+        EXPECT_EQ(QFileInfo(target).isExecutable(), c.executable) << c.name;
+        EXPECT_EQ(fileBytes(target), c.bytes) << c.name;
+    }
+}

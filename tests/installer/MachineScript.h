@@ -26,6 +26,6 @@ QByteArray scriptLiteral(const QString &path, bool backslashes = false);
 // The file's bytes; empty when it cannot be read.
 QByteArray fileBytes(const QString &path);
 // The entries of a folder, hidden ones included, sorted.
-QStringList folderEntries(const QString &folder);
+QStringList entryNames(const QString &folder);
 // The uninstall data's three opening lines, each with CR LF.
 QByteArray uninstallHeader();

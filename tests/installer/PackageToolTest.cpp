@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace fixture;
 
@@ -208,6 +209,33 @@ TEST(PackageTool, ErrorsGoToStandardErrorAndLeaveNothingBehind)
     }
     EXPECT_EQ(fileBytes(out), "old");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("setup.kvsp")});
+}
+
+TEST(PackageTool, PipesAndDevicesAreRefusedWithoutBlocking)
+{
+    // A pipe without a writer would block every opening of it for ever; /dev/zero never ends and
+    // /dev/null would pass for an empty, damaged package.
+    const QString folder = makeTestFolder(QStringLiteral("special"));
+    const QString fifo = folder + QStringLiteral("/pipe.kvsp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString out = folder + QStringLiteral("/setup.kvsp");
+    const QStringList calls[] = {
+        {QStringLiteral("list"), fifo},
+        {QStringLiteral("list"), QStringLiteral("/dev/null")},
+        {QStringLiteral("get"), QStringLiteral("/dev/zero"), QStringLiteral("xml.program.text")},
+        {QStringLiteral("count"), fifo, QStringLiteral("xml")},
+        {QStringLiteral("pack"), QStringLiteral("-o"), out, QStringLiteral("--script"), fifo},
+        {QStringLiteral("pack"), QStringLiteral("-o"), out, QStringLiteral("--file"), QStringLiteral("a=/dev/zero")},
+        {QStringLiteral("pack"), QStringLiteral("-o"), out, QStringLiteral("--set-file"), QStringLiteral("xml.a=/dev/null")},
+    };
+    for (const QStringList &arguments : calls) {
+        const ToolRun run = kvsp(arguments);
+        const std::string call = arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.exitCode, 2) << call;
+        EXPECT_TRUE(run.err.contains("is not a regular file")) << call << "\n" << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("damaged") || run.err.contains("Unknown error")) << call;
+    }
+    EXPECT_FALSE(QFile::exists(out));
 }
 
 TEST(PackageTool, HelpForTheToolAndEachCommand)

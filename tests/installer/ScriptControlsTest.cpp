@@ -3,6 +3,8 @@
 // object that end the run with a clear message.
 #include "ControlsSession.h"
 #include "PackageFixture.h"
+#include "TestEnvironment.h"
+#include "ModalDriver.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "installer/ScriptControls.h"
@@ -356,12 +359,29 @@ TEST(ScriptControls, PicturesComeFromThePackageOrABmpFile)
                              "Fehler|setImage: Das Bild „/no/such/picture.bmp“ konnte nicht geladen werden.")});
 }
 
-TEST(ScriptControls, ShowFolderDialogCancelledReturnsTheEmptyString)
+TEST(ScriptControls, ShowFolderDialogReturnsTheConfirmedFolderOrNothing)
 {
-    ControlsSession s;
-    s.folderDialog.Directory = QStringLiteral("/earlier/");
-    EXPECT_EQ(s.runMain("messageBox(\"[\" + showFolderDialog() + \"]\");"), ScriptRunResult::Finished);
-    EXPECT_EQ(s.boxes(), QStringList{QStringLiteral("Messagebox|[]")});
-    EXPECT_EQ(s.folderDialog.Title, QStringLiteral("Zielordner wählen"));
-    EXPECT_TRUE(s.folderDialog.AllowNewDir);
+    const QString chosen = makeTestFolder(QStringLiteral("chosen"));
+    const struct {
+        Qt::Key key;
+        QString shown;
+    } cases[] = {
+        {Qt::Key_Escape, QStringLiteral("Messagebox|[]")},
+        {Qt::Key_Return, QStringLiteral("Messagebox|[") + chosen + QStringLiteral("/]")},
+    };
+    for (const auto &c : cases) {
+        ControlsSession s;
+        s.folderDialog.Directory = QStringLiteral("/earlier/");
+        s.folderDialog.InitialDir = chosen;
+        ModalDriver driver;
+        driver.then([&c](QWidget *chooser) {
+            QWidget *focus = chooser->focusWidget();
+            QTest::keyClick(focus ? focus : chooser, c.key);
+        });
+        EXPECT_EQ(s.runMain("messageBox(\"[\" + showFolderDialog() + \"]\");"), ScriptRunResult::Finished);
+        EXPECT_EQ(s.boxes(), QStringList{c.shown});
+        EXPECT_EQ(s.folderDialog.Title, QStringLiteral("Zielordner wählen"));
+        EXPECT_TRUE(s.folderDialog.AllowNewDir);
+        EXPECT_EQ(driver.unexpected(), 0);
+    }
 }

@@ -2,7 +2,7 @@
 // handler with the object's name, nested inside modal forms that handlers open, close and free;
 // an error inside a handler ends the run with one box and leaves no modal loop behind.
 #include "ControlsSession.h"
-#include "../services/ModalDriver.h"
+#include "ModalDriver.h"
 
 #include "installer/ScriptControls.h"
 

@@ -4,9 +4,11 @@
 #include "UninstallFixture.h"
 #include "platform/RegistryStore.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace uninstall_fixture;
 
@@ -108,6 +110,18 @@ TEST(UninstallTool, RefusesADamagedFileAndRemovesNothing)
     }
     RegistryKey daten;
     EXPECT_TRUE(daten.open(RegistryRoot::CurrentUser, QStringLiteral("Software\\Kerv-Software\\Orelode\\Daten"), false));
+}
+
+TEST(UninstallTool, RefusesPipesAndDevicesWithoutBlocking)
+{
+    const QString fifo = makeTestFolder(QStringLiteral("tool-special")) + QStringLiteral("/uninstall.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {fifo, QStringLiteral("/dev/zero")}) {
+        const ToolRun run = kvuninstall({QStringLiteral("--yes"), path});
+        EXPECT_EQ(run.exitCode, 1) << path.toStdString();
+        EXPECT_TRUE(run.err.contains(path + QStringLiteral(" is not a regular file"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String("Nothing was removed."))) << path.toStdString();
+    }
 }
 
 TEST(UninstallTool, ExplainsBadUsage)

@@ -1,3 +1,4 @@
+// The clock service: the manual clock for tests and the real one.
 #include "platform/Clock.h"
 
 #include <QCoreApplication>

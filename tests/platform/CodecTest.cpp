@@ -1,3 +1,4 @@
+// The Windows-1252 codec and the GUIDs.
 #include "platform/Codec.h"
 #include "platform/Guid.h"
 

@@ -1,3 +1,4 @@
+// Md5Hex against the reference vectors.
 #include "platform/Md5.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The message service: the recorder, queued answers, display text, and no box without a window.
 #include "platform/MessageRecorder.h"
 #include "platform/MessageService.h"
 
@@ -43,4 +44,12 @@ TEST(MessageService, RecorderRemovesItselfWhenDestroyed)
 TEST(MessageService, CarriageReturnsBecomeLineBreaks)
 {
     EXPECT_EQ(messageDisplayText(QStringLiteral("a\rb\r\nc")), QStringLiteral("a\nb\nc"));
+}
+
+// This program links no window library: with no responder a question cannot be asked and gets its
+// default answer instead of blocking.
+TEST(MessageService, WithoutAWindowLibraryQuestionsGetTheirDefault)
+{
+    EXPECT_FALSE(askYesNo(QStringLiteral("Frage"), QStringLiteral("no box"), MessageAnswer::No));
+    EXPECT_TRUE(askYesNo(QStringLiteral("Frage"), QStringLiteral("no box"), MessageAnswer::Yes));
 }

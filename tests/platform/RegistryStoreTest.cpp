@@ -1,3 +1,4 @@
+// The registry store on QSettings files: where values go and how they round-trip.
 #include "platform/RegistryStore.h"
 #include "TestEnvironment.h"
 

@@ -386,3 +386,30 @@ TEST_F(ScriptFixture, HandlerGivenAtRegistrationIsCalledDirectly)
 }
 
 } // namespace
+
+TEST_F(ScriptFixture, StepBudgetEndsEndlessLoopsAndRecursion)
+{
+    load("void spin() { int i; while (1 == 1) { i = i + 1; } }\n"
+         "void count() { int i; for (i = 0; TRUE; i++) { i = i; } }\n"
+         "void repeat() { int i; do { i = i + 1; } while (i > 0) }\n"
+         "int down(int n) { return down(n + 1); }\n"
+         "int deep() { return down(1); }\n"
+         "int branch(int n) { if (n > 30) { return 0; } return branch(n + 1) + branch(n + 1); }\n"
+         "int wide() { return branch(1); }\n"
+         "int main() { int i; int sum; for (i = 0; i < 100; i++) { sum += i; } return sum; }");
+    for (const QByteArray function : {"spin", "count", "repeat", "deep", "wide"}) {
+        interpreter.setStepBudget(1000);
+        try {
+            run(function);
+            ADD_FAILURE() << function.constData() << " ran past its budget";
+        } catch (const TCRuntimeError &error) {
+            EXPECT_TRUE(error.text.contains(QStringLiteral("Schrittbudget"))) << error.text.toStdString();
+        }
+        EXPECT_EQ(interpreter.stepsLeft(), 0);
+    }
+    // A run within its budget is untouched by it; without one the same loops run to the end.
+    interpreter.setStepBudget(102);
+    EXPECT_EQ(run().Int, 4950);
+    interpreter.clearStepBudget();
+    EXPECT_EQ(run().Int, 4950);
+}

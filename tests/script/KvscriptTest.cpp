@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST(Kvscript, HelpNamesTheOptions)
 {
     const ToolRun run = kvscript({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.output.startsWith(QStringLiteral("usage: kvscript [--package FILE] [--answer yes|no]... SCRIPT\n")))
+    EXPECT_TRUE(run.output.startsWith(QStringLiteral("usage: kvscript [--package FILE] [--answer yes|no]... [--] SCRIPT\n")))
         << run.output.toStdString();
     EXPECT_TRUE(run.output.contains(QStringLiteral("getTokenNumber")));
 }
@@ -89,3 +90,59 @@ TEST(Kvscript, ADamagedPackageIsRefusedBeforeTheScriptRuns)
 }
 
 } // namespace
+
+TEST(Kvscript, PipesDevicesAndHugeFilesAreRefusedWithoutBlocking)
+{
+    const QString folder = makeTestFolder(QStringLiteral("kvscript-special"));
+    const QString fifo = folder + QStringLiteral("/pipe.kvs");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = folder + QStringLiteral("/huge.kvs");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(16 * 1024 * 1024 + 1));   // a hole: costs no disk space
+    }
+    const QString script = folder + QStringLiteral("/run.kvs");
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("void main() { messageBox(\"ran\"); }\n");
+    }
+    struct Case { QStringList arguments; const char *message; };
+    const Case cases[] = {
+        {{fifo}, "pipe.kvs is not a regular file"},
+        {{QStringLiteral("/dev/zero")}, "/dev/zero is not a regular file"},
+        {{QStringLiteral("--package"), fifo, script}, "pipe.kvs\" is not a regular file"},
+        {{QStringLiteral("--package"), QStringLiteral("/dev/null"), script}, "\"/dev/null\" is not a regular file"},
+        {{huge}, "huge.kvs is larger than 16 MiB"},
+    };
+    for (const Case &c : cases) {
+        const ToolRun run = kvscript(c.arguments);
+        const std::string call = c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.exitCode, 1) << call;
+        EXPECT_TRUE(run.errors.contains(QLatin1StringView(c.message))) << call << "\n" << run.errors.toStdString();
+        EXPECT_TRUE(run.output.isEmpty()) << call;
+    }
+}
+
+TEST(Kvscript, DoubleDashEndsTheOptions)
+{
+    const QString folder = makeTestFolder(QStringLiteral("kvscript-dashes"));
+    QFile file(folder + QStringLiteral("/--odd.kvs"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("void main() { messageBox(\"ran\"); }\n");
+    file.close();
+    const ToolRun plain = kvscript({QStringLiteral("--"), file.fileName()});
+    EXPECT_EQ(plain.exitCode, 0) << plain.errors.toStdString();
+    EXPECT_EQ(plain.output, QStringLiteral("Messagebox\tran\n"));
+    // After "--" even a name that looks like an option is the script.
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(KV_KVSCRIPT), {QStringLiteral("--answer"), QStringLiteral("yes"), QStringLiteral("--"), QStringLiteral("--odd.kvs")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.readAllStandardOutput(), QByteArray("Messagebox\tran\n"));
+    const ToolRun twoScripts = kvscript({QStringLiteral("--"), file.fileName(), file.fileName()});
+    EXPECT_EQ(twoScripts.exitCode, 1);
+    EXPECT_TRUE(twoScripts.errors.contains(QStringLiteral("unexpected argument")));
+}

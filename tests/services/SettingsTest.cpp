@@ -1,9 +1,11 @@
+// The game's settings on the registry store.
 #include "platform/RegistryStore.h"
 #include "services/settings.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -38,4 +40,16 @@ TEST(Settings, GarbageFileStillReadsAndCanBeWritten)
     EXPECT_TRUE(WriteSetting(QStringLiteral("proxyip"), QStringLiteral("10.0.0.1")));
     EXPECT_EQ(ReadSetting(QStringLiteral("proxyip")), QStringLiteral("10.0.0.1"));
     EXPECT_TRUE(QFileInfo::exists(file + QStringLiteral(".unreadable")));   // the user's file is kept
+}
+
+TEST(Settings, ReadingWritesNothing)
+{
+    const QString file = testHome() + QStringLiteral("/.config/Kerv-Software/Orelode.conf");
+    QFile::remove(file);
+    EXPECT_EQ(ReadSetting(QStringLiteral("sound")), QString());
+    EXPECT_FALSE(QFileInfo::exists(file)) << "reading created the settings file";
+    ASSERT_TRUE(WriteSetting(QStringLiteral("sound"), QStringLiteral("1")));
+    const QDateTime written = QFileInfo(file).lastModified();
+    EXPECT_EQ(ReadSetting(QStringLiteral("sound")), QStringLiteral("1"));
+    EXPECT_EQ(QFileInfo(file).lastModified(), written);
 }

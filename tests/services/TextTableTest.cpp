@@ -1,3 +1,4 @@
+// The text table in German and English.
 #include "services/multilang.h"
 
 #include <gtest/gtest.h>
@@ -53,12 +54,12 @@ TEST(TextTable, UnknownIdsAndLanguagesDoNotFail)
     EXPECT_EQ(GetText(1), QString());
     EXPECT_EQ(GetText(115), QString());
     LanguageGuard unknown(7);
-    EXPECT_EQ(GetText(54), QStringLiteral("Close"));
+    EXPECT_EQ(GetText(TextId::Close), QStringLiteral("Close"));
 }
 
 TEST(TextTable, StripAcceleratorRemovesEveryAmpersand)
 {
     LanguageGuard german(1);
-    EXPECT_EQ(StripAccelerator(GetText(87)), QStringLiteral("Spiel laden..."));
+    EXPECT_EQ(StripAccelerator(GetText(TextId::OpenGame)), QStringLiteral("Spiel laden..."));
     EXPECT_EQ(StripAccelerator(QStringLiteral("Salt && &Pepper")), QStringLiteral("Salt  Pepper"));
 }

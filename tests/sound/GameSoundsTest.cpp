@@ -121,7 +121,7 @@ TEST(GameSounds, AFileThatCannotBePlayedIsReportedAtEveryPlay)
     sounds.PlaySoundEvent(2);   // missing file
     ASSERT_EQ(recorder.messages().size(), 3);
     for (const Message &message : recorder.messages()) {
-        EXPECT_EQ(message.caption, GetText(2));
+        EXPECT_EQ(message.caption, GetText(TextId::ErrorCaption));
         EXPECT_EQ(message.icon, MessageIcon::Error);
     }
     EXPECT_EQ(recorder.messages()[0].text, QStringLiteral("Not a wave file!"));

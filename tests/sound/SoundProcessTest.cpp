@@ -89,7 +89,7 @@ TEST(SoundProcess, WithoutADeviceTheGameStartsSilentAfterOneMessage)
     const QString expected = QStringLiteral("message: %1 | %2\n"
                                             "started: on=1 ready=0 failed=1\n"
                                             "switched off and on: on=1 ready=0 failed=1\n")
-                                 .arg(GetText(2), GetText(45));
+                                 .arg(GetText(TextId::ErrorCaption), GetText(TextId::SoundSystemError));
     EXPECT_EQ(run.out, expected);
     EXPECT_EQ(ReadSetting(QStringLiteral("sound")), QStringLiteral("1"));
 }

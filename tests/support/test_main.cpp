@@ -1,5 +1,6 @@
 // The shared main of all test programs: a temporary HOME with its XDG folders, the registry's
-// machine root inside it, Qt's offscreen platform and OpenAL's null device, then GoogleTest.
+// machine root inside it, Qt's offscreen platform and OpenAL's null device, then GoogleTest with
+// settings emptied before each test.
 #include "TestEnvironment.h"
 
 #include "platform/RegistryStore.h"
@@ -35,6 +36,18 @@ void makeTemporaryHome()
     qputenv("ALSOFT_DRIVERS", "null");
 }
 
+// Empties the settings folders (the user's and the machine's registry) before every test, so a
+// test never sees what an earlier test in the same program wrote.
+class CleanSettingsPerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        for (const QString &folder : {QStringLiteral("/.config"), QStringLiteral("/machine")}) {
+            QDir(homeDir->path() + folder).removeRecursively();
+            QDir().mkpath(homeDir->path() + folder);
+        }
+    }
+};
+
 } // namespace
 
 QString testHome()
@@ -56,6 +69,7 @@ int main(int argc, char **argv)
     makeTemporaryHome();
     QApplication app(argc, argv);
     setRegistryLocations(testHome() + QStringLiteral("/.config"), testHome() + QStringLiteral("/machine"));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CleanSettingsPerTest);
     const int result = RUN_ALL_TESTS();
     homeDir.reset();
     return result;

@@ -1,3 +1,4 @@
+// The list of every picture the generator makes and the painter of each.
 #include "apps/artwork/Artwork.h"
 
 #include "apps/artwork/BonusArt.h"

@@ -1,3 +1,4 @@
+// Draws a sample board from the stone pictures, as the game lays them out.
 #include "apps/artwork/BoardSample.h"
 
 #include "apps/artwork/Paint.h"

@@ -1,3 +1,4 @@
+// Paints the two bonus icons: the gold nuggets and the conversion.
 #include "apps/artwork/BonusArt.h"
 
 #include "apps/artwork/Paint.h"

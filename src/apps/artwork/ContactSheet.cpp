@@ -1,3 +1,4 @@
+// Lays out every picture at 1x and 4x with a sample board on one sheet.
 #include "apps/artwork/ContactSheet.h"
 
 #include "apps/artwork/BoardSample.h"

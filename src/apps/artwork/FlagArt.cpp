@@ -1,3 +1,4 @@
+// Paints the German and the United States flag of the language chooser.
 #include "apps/artwork/FlagArt.h"
 
 #include "apps/artwork/Paint.h"

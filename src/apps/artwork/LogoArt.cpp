@@ -1,3 +1,4 @@
+// Paints the maker's logo for the about box.
 #include "apps/artwork/LogoArt.h"
 
 #include "apps/artwork/Paint.h"

@@ -1,3 +1,4 @@
+// The drawing helpers of the artwork painters: colour mixing, smooth outlines, noise.
 #include "apps/artwork/Paint.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// Paints digits in the style of the game's seven-segment displays.
 #include "apps/artwork/SevenSegment.h"
 
 #include "apps/artwork/Paint.h"

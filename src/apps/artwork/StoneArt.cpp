@@ -1,3 +1,4 @@
+// Paints the twelve stone pictures: four kinds, normal and in two highlight phases.
 #include "apps/artwork/StoneArt.h"
 
 #include "apps/artwork/Paint.h"

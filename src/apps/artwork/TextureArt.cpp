@@ -1,3 +1,4 @@
+// Paints the seamless dark rock texture behind the splash title.
 #include "apps/artwork/TextureArt.h"
 
 #include "apps/artwork/Paint.h"

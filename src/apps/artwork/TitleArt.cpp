@@ -1,3 +1,4 @@
+// Paints the pictures of the game itself: the splash title and the about box's picture.
 #include "apps/artwork/TitleArt.h"
 
 #include "apps/artwork/BonusArt.h"

@@ -4,10 +4,10 @@
 #include "highscore/Highscore.h"
 #include "highscore/UnitHigh.h"
 #include "highscore/UnitName.h"
-#include "services/UnitProxy.h"
-#include "services/UnitSplash.h"
-#include "services/UnitSprachDialog.h"
-#include "services/UnitUeber.h"
+#include "dialogs/UnitProxy.h"
+#include "dialogs/UnitSplash.h"
+#include "dialogs/UnitSprachDialog.h"
+#include "dialogs/UnitUeber.h"
 #include "services/multilang.h"
 
 #include <QApplication>

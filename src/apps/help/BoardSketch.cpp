@@ -1,3 +1,4 @@
+// Draws a game of Orelode in progress for the catalogue and the help pages.
 #include "BoardSketch.h"
 
 #include <QPainter>

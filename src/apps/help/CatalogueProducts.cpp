@@ -1,3 +1,4 @@
+// The catalogue's products and their German descriptions.
 #include "CatalogueProducts.h"
 
 QString makerWebsite()

@@ -1,3 +1,4 @@
+// Writes the product catalogue as an A4 PDF file.
 #include "CatalogueWriter.h"
 
 #include "BoardSketch.h"

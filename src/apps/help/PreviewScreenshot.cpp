@@ -1,3 +1,4 @@
+// Draws the marked mock-up of the game window that stands in for the help pages' screenshot.
 #include "PreviewScreenshot.h"
 
 #include "BoardSketch.h"

@@ -4,9 +4,17 @@
 KvscriptOptions parseKvscriptOptions(const QStringList &arguments)
 {
     KvscriptOptions options;
+    bool optionsEnded = false;   // after "--" every argument is a file name
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+        if (optionsEnded) {
+            if (options.script.isEmpty())
+                options.script = argument;
+            else
+                options.error = QStringLiteral("kvscript: unexpected argument %1").arg(argument);
+        } else if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             options.help = true;
         } else if (argument == QLatin1String("--package")) {
             if (i + 1 >= arguments.size())

@@ -1,4 +1,4 @@
-// The command line of kvscript: [--package FILE] [--answer yes|no]... SCRIPT, or --help.
+// The command line of kvscript: [--package FILE] [--answer yes|no]... [--] SCRIPT, or --help.
 #pragma once
 
 #include "platform/MessageService.h"

@@ -4,6 +4,7 @@
 // functions (installFile, createLink, writeRegistryString, ...) are real: they change this machine.
 #include "KvscriptOptions.h"
 #include "KvscriptOutput.h"
+#include "ScriptFile.h"
 
 #include "installer/PackageError.h"
 #include "installer/ScriptHostMachine.h"
@@ -14,12 +15,11 @@
 #include "platform/MessageRecorder.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <cstdio>
 
 namespace {
 
-const char *const usage = "usage: kvscript [--package FILE] [--answer yes|no]... SCRIPT\n";
+const char *const usage = "usage: kvscript [--package FILE] [--answer yes|no]... [--] SCRIPT\n";
 
 const char *const help =
     "Runs the function main of an install script without the installer's window. Every message\n"
@@ -33,6 +33,7 @@ const char *const help =
     "  --answer yes|no   the answer to the next askYesNo question, in order; once they are used\n"
     "                    up every question is answered no\n"
     "  -h, --help        show this text\n"
+    "  --                the next argument is the script, even when it starts with a dash\n"
     "\n"
     "The functions that change the machine are real: installFile, createLink, writeRegistryString\n"
     "and saveUninstallData write files, .desktop links and registry values (in the user's\n"
@@ -59,13 +60,13 @@ int main(int argc, char **argv)
         std::fputs(help, stdout);
         return 0;
     }
-    QFile file(options.script);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "kvscript: %s: %s\n", options.script.toLocal8Bit().constData(),
-                     file.errorString().toLocal8Bit().constData());
+    QString readError;
+    const std::optional<QByteArray> script = readScriptFile(options.script, readError);
+    if (!script) {
+        std::fprintf(stderr, "%s\n", readError.toLocal8Bit().constData());
         return 1;
     }
-    const QByteArray text = file.readAll();
+    const QByteArray &text = *script;
     TXML package;
     if (!options.package.isEmpty()) {
         try {

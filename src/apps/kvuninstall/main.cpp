@@ -6,6 +6,7 @@
 #include "installer/UninstallFile.h"
 #include "installer/Uninstaller.h"
 #include "platform/MessageService.h"
+#include "platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -64,6 +65,8 @@ int main(int argc, char **argv)
     const QString fileName = QFileInfo(options.file).absoluteFilePath();
 
     QFile file(fileName);
+    if (isSpecialFile(fileName))
+        return refuse(QStringLiteral("%1 %2").arg(fileName, QLatin1StringView(NotRegularFileReason)), withDialog);
     if (QFileInfo(fileName).size() > kMaxUninstallFileSize)
         return refuse(QStringLiteral("%1: the file is too large for an uninstall file").arg(fileName), withDialog);
     if (!file.open(QIODevice::ReadOnly))

@@ -1,6 +1,6 @@
 // The game Orelode: creates its windows and runs until the main window closes.
-#include "game/OrelodeWindows.h"
-#include "game/UnitMain.h"
+#include "window/OrelodeWindows.h"
+#include "window/UnitMain.h"
 
 #include <QApplication>
 

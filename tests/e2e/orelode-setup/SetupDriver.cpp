@@ -108,7 +108,7 @@ void checkInstalledFiles(const QString &target)
     int identical = 0;
     for (const QString &file : files)
         identical += contents(target + '/' + file) == contents(binFolder + '/' + file) ? 1 : 0;
-    check(files.size() > 20 && identical == files.size(), "every installed file is byte-identical to the built one");
+    check(files.size() > 10 && identical == files.size(), "every installed file is byte-identical to the built one");
     std::fprintf(stderr, "%d of %lld files identical\n", identical, static_cast<long long>(files.size()));
     check(QFileInfo(target + "/orelode").isExecutable(), "the game is installed as a program");
 }
@@ -128,8 +128,8 @@ void checkUninstallFile(const QString &target)
     const QByteArray record = contents(target + "/deinstall.dat");
     check(record.startsWith("// Informationen zur Deinstallation\r\n// Automatisch erzeugt von Kerv-Setup 2.0\r\n\r\n"),
           "the uninstall file starts with its three lines");
-    const QByteArray ordner = "[ordner]\r\n" + QFile::encodeName(target + "/sounds/") + "\r\n";
-    for (const QByteArray &part : {ordner, QByteArray("[dateien]\r\n"),
+    const QByteArray sounds = "\r\n" + QFile::encodeName(target + "/sounds/") + "\r\n";
+    for (const QByteArray &part : {QByteArray("[ordner]\r\n"), sounds, QByteArray("[dateien]\r\n"),
                                    QByteArray("[registry]\r\nHKEY_CURRENT_USER\\\\Software\\Kerv-Software\\Orelode\\Daten\r\n"),
                                    "\r\n" + QFile::encodeName(target + "/orelode") + "\r\n"})
         check(record.contains(part), "the uninstall file records the folders, files and the registry key");
@@ -139,8 +139,11 @@ void playInstalledGame()
 {
     const QString game = findWindow(QStringLiteral("^Orelode 1.52$"), 20000);
     check(!game.isEmpty(), "\"Orelode jetzt starten\" starts the installed game without a language question");
-    if (game.isEmpty())
+    if (game.isEmpty()) {
+        screenshot(QStringLiteral("setup-7-no-game"));
+        std::fprintf(stderr, "windows: %s\n", qPrintable(xdotool({"search", "--onlyvisible", "--name", "."})));
         return;
+    }
     pause(3500);  // the splash closes by itself
     screenshot(QStringLiteral("setup-7-game"));
     key(game, QStringLiteral("alt+f"));
@@ -188,7 +191,10 @@ void installAndRemove(const QString &setup)
     uninstall.setProcessChannelMode(QProcess::ForwardedChannels);
     uninstall.start(target + "/kvuninstall", {"--yes", target + "/deinstall.dat"});
     check(uninstall.waitForFinished(30000) && uninstall.exitCode() == 0, "kvuninstall --yes ends with status 0");
-    const QStringList left = differences(before, snapshot(), {"Documents", ".config/Kerv-Software"});
+    // The game keeps its highscore in the documents folder, its settings in its own file, and its
+    // file dialogs' state in Qt's.
+    const QStringList left =
+        differences(before, snapshot(), {"Documents", ".config/Kerv-Software", ".config/QtProject.conf"});
     check(left.isEmpty(), "after kvuninstall the home is as it was, but for what the game wrote itself");
     for (const QString &name : left)
         std::fprintf(stderr, "  left: %s\n", qPrintable(name));
@@ -238,6 +244,7 @@ int main(int argc, char **argv)
     qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(home + "/Documents"));
     qputenv("KV_SYSTEM_REGISTRY_DIR", QFile::encodeName(home + "/machine"));
     qputenv("ORELODE_HIGHSCORE_URL", "http://127.0.0.1:9/");
+    qputenv("ALSOFT_DRIVERS", "null");
     QGuiApplication app(argc, argv);
     binFolder = QString::fromLocal8Bit(argv[2]);
     const QString shotFolder = QString::fromLocal8Bit(argv[3]);

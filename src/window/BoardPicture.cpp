@@ -1,0 +1,119 @@
+// Draws the board picture: stones, bonus icons, the bonus bar and the gold-block labels.
+#include "BoardPicture.h"
+
+#include "game/BoardGeometry.h"
+#include "game/Game.h"
+#include "PictureText.h"
+#include "game/Scoring.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <array>
+
+namespace {
+
+// Loaded once from the pictures compiled into the library; codes 1..12 in the order of the codes.
+const std::array<QImage, 13> &stonePictures()
+{
+    static const std::array<QImage, 13> pictures = [] {
+        static const char *const names[] = {"stGold",  "stRot",  "stBlau",  "stGrau",
+                                            "stGold1", "stRot1", "stBlau1", "stGrau1",
+                                            "stGold2", "stRot2", "stBlau2", "stGrau2"};
+        std::array<QImage, 13> loaded;
+        for (int code = 1; code <= 12; ++code)
+            loaded[code] = QImage(QStringLiteral(":/board/%1.png").arg(QLatin1String(names[code - 1])))
+                               .convertToFormat(QImage::Format_RGB32);
+        return loaded;
+    }();
+    return pictures;
+}
+
+const QImage &noPicture()
+{
+    static const QImage none;
+    return none;
+}
+
+} // namespace
+
+BoardScene sceneOf(const Game &game)
+{
+    return BoardScene{game.board, game.BonusIcons, game.Score, game.BonusBaseline};
+}
+
+const QImage &StonePicture(std::uint8_t code)
+{
+    if (code < 1 || code > 12)
+        return noPicture();
+    return stonePictures()[code];
+}
+
+const QImage &BonusIconPicture(BonusIconKind kind)
+{
+    static const QImage nuggets = QImage(QStringLiteral(":/board/imgBonus1.jpg")).convertToFormat(QImage::Format_RGB32);
+    static const QImage conversion = QImage(QStringLiteral(":/board/imgBonus2.jpg")).convertToFormat(QImage::Format_RGB32);
+    return kind == BonusIconKind::GoldNuggets ? nuggets : conversion;
+}
+
+static void drawStone(QPainter &painter, std::uint8_t code, int row, int column)
+{
+    const QImage &picture = StonePicture(code);
+    if (!picture.isNull())
+        painter.drawImage(QPoint(stoneLeft(column), stoneTop(row)), picture, StoneBlock);
+}
+
+void DrawStone(QImage &target, std::uint8_t code, int row, int column)
+{
+    QPainter painter(&target);
+    drawStone(painter, code, row, column);
+}
+
+int BonusBarFill(int score, int baseline, bool holdsNuggetIcon)
+{
+    // Penalties after a hand-out can leave the score below the baseline; the bar then stays
+    // empty instead of growing out to the left of its frame.
+    const double pixels = BonusBarShare(score, baseline, holdsNuggetIcon) * 150;
+    return qBound(0, int(pixels), 150);
+}
+
+static void drawBonusBar(QPainter &painter, QSize size, int score, int baseline, bool holdsNuggetIcon)
+{
+    const QRect frame = bonusBarFrame(size);
+    const int fill = BonusBarFill(score, baseline, holdsNuggetIcon);
+    if (fill > 0)
+        painter.fillRect(QRect(frame.topLeft(), QSize(fill, frame.height())), Qt::blue);
+    painter.setPen(Qt::white);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+}
+
+void DrawBoard(QImage &target, const BoardScene &scene)
+{
+    target.fill(Qt::black);
+    QPainter painter(&target);
+    for (int column = BoardColumns; column >= 1; --column)
+        for (int row = BoardRows; row >= 1; --row)
+            drawStone(painter, scene.board.code(column, row), row, column);
+    for (const TBonusIcon &icon : scene.icons.icons()) {
+        const QImage &picture = BonusIconPicture(icon.IconKind);
+        if (!picture.isNull())
+            painter.drawImage(QPoint(icon.Left, icon.Top), picture);
+    }
+    drawBonusBar(painter, target.size(), scene.score, scene.bonusBaseline,
+                 scene.icons.HasBonusIcon(BonusIconKind::GoldNuggets));
+}
+
+void LabelGoldBlock(QImage &target, const QList<CellPos> &cells, int size)
+{
+    if (cells.isEmpty())
+        return;
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(pictureFont(QStringLiteral("Arial"), 12, true));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QString text = QString::number(size);
+    const int width = metrics.horizontalAdvance(text);
+    const int height = metrics.height();
+    for (const CellPos &cell : cells)
+        drawOutlinedText(painter, stoneLeft(cell.column) + 15 - width / 2, stoneTop(cell.row) + 18 - height / 2, text);
+}
