@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <type_traits>
+#include <utility>
 #include <limits>
 
 namespace {
@@ -454,13 +455,20 @@ void TCInterpreterEx::evalCompound(const TCCode *code, TCVarStack &stack)
         storeInto(target, subscript, combine(TCKind::Plus, current, value, code->Source), stack);
 }
 
-TCValue TCInterpreterEx::evalArithmetic(const TCCode *code, TCVarStack &stack)
+// The two operands of a binary operator: both evaluated, left first, then both must have a value.
+std::pair<TCValue, TCValue> TCInterpreterEx::operandsOf(const TCCode *code, TCVarStack &stack)
 {
     checkStackRoom(code->Source, false);
-    const TCValue left = evaluate<TCValue>(code->First, stack);
-    const TCValue right = evaluate<TCValue>(code->First->Next, stack);
-    requireValue(left, code->Source);
-    requireValue(right, code->Source);
+    std::pair<TCValue, TCValue> operands{evaluate<TCValue>(code->First, stack), TCValue()};
+    operands.second = evaluate<TCValue>(code->First->Next, stack);
+    requireValue(operands.first, code->Source);
+    requireValue(operands.second, code->Source);
+    return operands;
+}
+
+TCValue TCInterpreterEx::evalArithmetic(const TCCode *code, TCVarStack &stack)
+{
+    const auto [left, right] = operandsOf(code, stack);
     if (left.VarType != right.VarType)
         raiseAt(TCRuntimeText::arithmetic(), code->Source);
     return combine(code->Kind, left, right, code->Source);
@@ -468,11 +476,7 @@ TCValue TCInterpreterEx::evalArithmetic(const TCCode *code, TCVarStack &stack)
 
 TCValue TCInterpreterEx::evalComparison(const TCCode *code, TCVarStack &stack)
 {
-    checkStackRoom(code->Source, false);
-    const TCValue left = evaluate<TCValue>(code->First, stack);
-    const TCValue right = evaluate<TCValue>(code->First->Next, stack);
-    requireValue(left, code->Source);
-    requireValue(right, code->Source);
+    const auto [left, right] = operandsOf(code, stack);
     if (left.VarType != right.VarType)
         raiseAt(TCRuntimeText::comparison(), code->Source);
     const int order = left.VarType == TCType::String ? orderOf(left.Str, right.Str) : orderOf(left.Int, right.Int);
@@ -482,11 +486,7 @@ TCValue TCInterpreterEx::evalComparison(const TCCode *code, TCVarStack &stack)
 // "&&" and the or operator evaluate both operands and combine their truth.
 TCValue TCInterpreterEx::evalLogic(const TCCode *code, TCVarStack &stack)
 {
-    checkStackRoom(code->Source, false);
-    const TCValue left = evaluate<TCValue>(code->First, stack);
-    const TCValue right = evaluate<TCValue>(code->First->Next, stack);
-    requireValue(left, code->Source);
-    requireValue(right, code->Source);
+    const auto [left, right] = operandsOf(code, stack);
     const bool a = truthOf(left);
     const bool b = truthOf(right);
     return NewBoolData(code->Kind == TCKind::And ? (a && b) : (a || b));

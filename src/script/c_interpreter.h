@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A variable, a parameter or a local. Its name is a symbol of the interpreter.
@@ -239,6 +240,7 @@ private:
     void evalCompound(const TCCode *code, TCVarStack &stack);
     void storeInto(const TCCode *target, qint32 subscript, const TCValue &value, TCVarStack &stack);
     void assignArray(const TCCode *target, const TCValue &value, TCVarStack &stack);
+    std::pair<TCValue, TCValue> operandsOf(const TCCode *code, TCVarStack &stack);
     TCValue evalArithmetic(const TCCode *code, TCVarStack &stack);
     TCValue evalComparison(const TCCode *code, TCVarStack &stack);
     TCValue evalLogic(const TCCode *code, TCVarStack &stack);
