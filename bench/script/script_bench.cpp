@@ -1,7 +1,9 @@
-// The script interpreter against Lua 5.4 and Python 3 on the same four algorithms: a counting
-// loop, recursive Fibonacci, string building and array filling. Each algorithm is a function
+// The script interpreter against Lua 5.4 and Python 3 on the same six algorithms: a counting
+// loop, recursive Fibonacci, string building, array filling, host calls and a string dispatch.
+// The script runs with the installer's basic host functions. Each algorithm is a function
 // bench() in algorithms/<name>.kvs, .lua and .py. Lua and Python time their own runs (so their
 // start-up is not counted) and report the seconds of each run; missing interpreters are skipped.
+#include "installer/ScriptHost.h"
 #include "platform/MessageRecorder.h"
 #include "script/c_interpreter.h"
 #include "script/c_parser.h"
@@ -36,6 +38,7 @@ void runScript(benchmark::State &state, const char *name)
         return;
     }
     TCInterpreterEx interpreter;
+    ScriptHost host(interpreter);
     interpreter.Prepare(tree);
     const TCNode *bench = interpreter.FindFunction("bench");
     for (auto _ : state) {
@@ -82,6 +85,8 @@ KV_ALGORITHM(count)
 KV_ALGORITHM(fib)
 KV_ALGORITHM(strings)
 KV_ALGORITHM(array)
+KV_ALGORITHM(hostcalls)
+KV_ALGORITHM(ifchain)
 
 } // namespace
 

@@ -1,13 +1,15 @@
-// The evaluator: executes statements and computes expressions of the program tree. Every
-// statement yields the value of what it ran last (that is how a function's value comes about);
-// a return ends only the block that directly holds it.
+// The evaluator: runs the compiled code of statements and expressions. Every statement yields the
+// value of what it ran last (that is how a function's value comes about); a return ends only the
+// block that directly holds it. The shapes chosen when compiling run here too: when their guard
+// fails they do what the general operation of their kind does.
 #include "c_interpreter.h"
 
 #include "c_kinds.h"
 #include "c_runtime_error.h"
-#include "platform/Codec.h"
-#include "platform/MessageService.h"
 
+#include <cstring>
+#include <type_traits>
+#include <utility>
 #include <limits>
 
 namespace {
@@ -21,6 +23,33 @@ void requireValue(const TCValue &value, const TCNode *node)
 {
     if (!value.hasValue())
         raiseAt(TCRuntimeText::missingValue(), node);
+}
+
+bool compareOrder(int kind, int order)
+{
+    switch (kind) {
+    case TCKind::Less: return order < 0;
+    case TCKind::Greater: return order > 0;
+    case TCKind::LessEqual: return order <= 0;
+    case TCKind::GreaterEqual: return order >= 0;
+    case TCKind::Equal: return order == 0;
+    default: return order != 0;
+    }
+}
+
+int orderOf(qint32 left, qint32 right)
+{
+    return left < right ? -1 : (left == right ? 0 : 1);
+}
+
+// Strings compare byte by byte (unsigned), a shorter prefix first; one pass over the bytes.
+int orderOf(const QByteArray &left, const QByteArray &right)
+{
+    const qsizetype common = std::min(left.size(), right.size());
+    const int bytes = common ? std::memcmp(left.constData(), right.constData(), static_cast<size_t>(common)) : 0;
+    if (bytes != 0)
+        return bytes < 0 ? -1 : 1;
+    return orderOf(static_cast<qint32>(left.size()), static_cast<qint32>(right.size()));
 }
 
 // Arithmetic on two values of one type. Strings know only "+" (joined, cut to 255 bytes); the
@@ -38,220 +67,109 @@ TCValue combine(int kind, const TCValue &left, const TCValue &right, const TCNod
     return unchanged;
 }
 
-// A block whose value is always "none": no return directly in it, and a last statement that
-// never has a value. Its loop can run without carrying values.
-bool yieldsNothing(const TCNode *block)
-{
-    const TCNode *last = nullptr;
-    for (const TCNode *statement = block->FirstChild; statement; statement = statement->Next) {
-        if (statement->Kind == TCKind::Return)
-            return false;
-        last = statement;
-    }
-    if (!last)
-        return true;
-    switch (last->Kind) {
-    case TCKind::Declaration:
-    case TCKind::Assign:
-    case TCKind::Increment:
-    case TCKind::Decrement:
-    case TCKind::PlusAssign:
-    case TCKind::MinusAssign:
-    case TCKind::StarAssign:
-    case TCKind::SlashAssign:
-    case TCKind::PercentAssign:
-    case TCKind::For:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool compareOrder(int kind, int order)
-{
-    switch (kind) {
-    case TCKind::Less: return order < 0;
-    case TCKind::Greater: return order > 0;
-    case TCKind::LessEqual: return order <= 0;
-    case TCKind::GreaterEqual: return order >= 0;
-    case TCKind::Equal: return order == 0;
-    default: return order != 0;
-    }
-}
-
-// Ints compare as signed numbers, bools by their byte, strings byte by byte.
-bool compare(int kind, const TCValue &left, const TCValue &right)
-{
-    if (left.VarType == TCType::String)
-        return compareOrder(kind, left.Str < right.Str ? -1 : (left.Str == right.Str ? 0 : 1));
-    return compareOrder(kind, left.Int < right.Int ? -1 : (left.Int == right.Int ? 0 : 1));
-}
-
-// The string operand of an in-place append, when reading it can have no effect: a literal or a
-// string variable that exists.
-const QByteArray *plainString(const TCNode *node)
-{
-    return node->Kind == TCKind::StringLiteral ? &node->Text : nullptr;
-}
-
 } // namespace
 
-// The fast path of the evaluator: a name of a script function's own stack is found through its
-// slot, any other name of that function is a global; other stacks are searched.
-TCVariable *TCInterpreterEx::findByNodeSlow(const TCNode *node, TCVarStack &stack)
+// One evaluator for both uses of a statement: R is TCValue where its value is wanted (the last
+// statement of a function, operands, arguments) and TCNoValue where it is dropped, so statements
+// whose value nobody needs carry none.
+template <class R>
+R TCInterpreterEx::evaluate(const TCCode *code, TCVarStack &stack)
 {
-    const TCNodeCache &cache = resolved(node);
-    if (cache.owner && cache.owner == stack.function) {
-        if (cache.slot >= 0) {
-            if (TCVariable *variable = m_slots[stack.slotBase + static_cast<size_t>(cache.slot)])
-                return variable;
-        }
-        return findGlobal(cache.symbol);
+    if (!code)
+        return R();
+    switch (code->Op) {
+    case TCOp::Block: return evalBlock<R>(code, stack);
+    case TCOp::Return: return evaluate<R>(code->First, stack);
+    case TCOp::Declaration: declare(stack, code); return R();
+    case TCOp::Assign: evalAssign(code, stack); return R();
+    case TCOp::AppendString: evalAppendString(code, stack); return R();
+    case TCOp::Increment: evalIncrement(code, stack); return R();
+    case TCOp::Compound: evalCompound(code, stack); return R();
+    case TCOp::If: return evalIf<R>(code, stack);
+    case TCOp::While: return evalWhile<R>(code, stack);
+    case TCOp::DoWhile: return evalDoWhile<R>(code, stack);
+    case TCOp::For: evalFor(code, stack); return R();
+    case TCOp::Call: return R(evalCall(code, stack));
+    default: break;
     }
-    return find(stack, cache.symbol);
+    if constexpr (std::is_same_v<R, TCNoValue>) {
+        evaluate<TCValue>(code, stack);   // an expression statement: its effects, its errors
+        return R();
+    } else {
+        return evalExpression(code, stack);
+    }
 }
 
-TCValue TCInterpreterEx::evaluate(const TCNode *node, TCVarStack &stack)
+TCValue TCInterpreterEx::evalExpression(const TCCode *code, TCVarStack &stack)
 {
-    if (!node)
-        return {};
-    switch (node->Kind) {
-    case TCKind::Block: return evalBlock(node, stack);
-    case TCKind::Return: return evaluate(node->FirstChild, stack);
-    case TCKind::Declaration:
-    case TCKind::Assign:
-    case TCKind::Increment:
-    case TCKind::Decrement:
-    case TCKind::PlusAssign:
-    case TCKind::MinusAssign:
-    case TCKind::StarAssign:
-    case TCKind::SlashAssign:
-    case TCKind::PercentAssign: execute(node, stack); return {};
-    case TCKind::IfStatement: return evalIf(node, stack);
-    case TCKind::While: return evalWhile(node, stack);
-    case TCKind::Do: return evalDoWhile(node, stack);
-    case TCKind::For: return evalFor(node, stack);
-    case TCKind::Call: return evalCall(node, stack);
-    case TCKind::IntLiteral: return evalIntLiteral(node);
-    case TCKind::StringLiteral: {
+    switch (code->Op) {
+    case TCOp::IntLiteral: return NewIntData(code->Int);
+    case TCOp::BadIntLiteral:
+        raiseRuntimeError(TCRuntimeText::numberOutOfRange(code->Source->Text), code->Source->Line, code->Source->Column);
+    case TCOp::StringLiteral: {
         TCValue value;   // literals are never longer than 255 bytes
         value.VarType = TCType::String;
-        value.Str = node->Text;
+        value.Str = code->Source->Text;
         return value;
     }
-    case TCKind::True: return NewBoolData(true);
-    case TCKind::False: return NewBoolData(false);
-    case TCKind::Identifier: {
+    case TCOp::BoolLiteral: return NewBoolData(code->Int != 0);
+    case TCOp::Variable: return evalVariable(code, stack);
+    case TCOp::ArithmeticPlain: {
         qint32 number = 0;
-        if (!node->FirstChild && peekInt(node, stack, number))
+        if (arithmeticPlain(code, stack, number))
             return NewIntData(number);
-        return evalVariable(node, stack);
+        return evalArithmetic(code, stack);
     }
-    case TCKind::Plus:
-    case TCKind::Minus:
-    case TCKind::Star:
-    case TCKind::Slash:
-    case TCKind::Percent: return evalArithmetic(node, stack);
-    case TCKind::Less:
-    case TCKind::Greater:
-    case TCKind::NotEqual:
-    case TCKind::Equal:
-    case TCKind::LessEqual:
-    case TCKind::GreaterEqual: return evalComparison(node, stack);
-    case TCKind::And:
-    case TCKind::Or: return evalLogic(node, stack);
-    case TCKind::Not: return evalNot(node, stack);
+    case TCOp::Arithmetic: return evalArithmetic(code, stack);
+    case TCOp::ComparisonPlain: {
+        bool result = false;
+        if (comparePlain(code, stack, result))
+            return NewBoolData(result);
+        return evalComparison(code, stack);
+    }
+    case TCOp::Comparison: return evalComparison(code, stack);
+    case TCOp::Logic: return evalLogic(code, stack);
+    case TCOp::Not: return evalNot(code, stack);
     default: return {};
     }
 }
 
+// Two plain int operands computed without values; false when the guard fails.
+[[gnu::always_inline]] inline bool TCInterpreterEx::arithmeticPlain(const TCCode *code, TCVarStack &stack, qint32 &result)
+{
+    Plain left;
+    Plain right;
+    if (!readPlain(code->First, stack, left) || !readPlain(code->First->Next, stack, right) ||
+        left.type != TCType::Int || right.type != TCType::Int)
+        return false;
+    result = intArithmetic(code->Kind, left.number, right.number, code->Source);
+    return true;
+}
+
+// Two plain operands of one type, compared where they are; false when the guard fails (a missing
+// variable, an array, two types), which the general comparison then reports.
+[[gnu::always_inline]] inline bool TCInterpreterEx::comparePlain(const TCCode *code, TCVarStack &stack, bool &result)
+{
+    Plain left;
+    Plain right;
+    if (!readPlain(code->First, stack, left) || !readPlain(code->First->Next, stack, right) || left.type != right.type)
+        return false;
+    const int order = left.type == TCType::String ? orderOf(*left.text, *right.text) : orderOf(left.number, right.number);
+    result = compareOrder(code->Kind, order);
+    return true;
+}
+
 // block -> its statements in order; a return statement directly in it ends it. Only the value
 // of the statement that runs last can become the block's value.
-TCValue TCInterpreterEx::evalBlock(const TCNode *node, TCVarStack &stack)
+template <class R>
+R TCInterpreterEx::evalBlock(const TCCode *code, TCVarStack &stack)
 {
-    for (const TCNode *statement = node->FirstChild; statement; statement = statement->Next) {
-        if (!statement->Next || statement->Kind == TCKind::Return)
-            return evaluate(statement, stack);
-        execute(statement, stack);
+    for (const TCCode *statement = code->First; statement; statement = statement->Next) {
+        if (!statement->Next || statement->Op == TCOp::Return)
+            return evaluate<R>(statement, stack);
+        evaluate<TCNoValue>(statement, stack);
     }
-    return {};
-}
-
-// A statement whose value nobody uses.
-void TCInterpreterEx::execute(const TCNode *node, TCVarStack &stack)
-{
-    switch (node->Kind) {
-    case TCKind::Declaration: Declare(stack, node); return;
-    case TCKind::Assign: evalAssign(node, stack); return;
-    case TCKind::Increment:
-    case TCKind::Decrement: evalIncrement(node, stack); return;
-    case TCKind::PlusAssign:
-    case TCKind::MinusAssign:
-    case TCKind::StarAssign:
-    case TCKind::SlashAssign:
-    case TCKind::PercentAssign: evalCompound(node, stack); return;
-    case TCKind::For: evalFor(node, stack); return;
-    case TCKind::Block: executeBlock(node, stack); return;
-    case TCKind::While: executeWhile(node, stack); return;
-    case TCKind::Call: evalCall(node, stack); return;
-    case TCKind::IfStatement: executeIf(node, stack); return;
-    default: evaluate(node, stack); return;
-    }
-}
-
-void TCInterpreterEx::executeBlock(const TCNode *node, TCVarStack &stack)
-{
-    for (const TCNode *statement = node->FirstChild; statement; statement = statement->Next) {
-        execute(statement, stack);
-        if (statement->Kind == TCKind::Return)
-            return;
-    }
-}
-
-void TCInterpreterEx::executeWhile(const TCNode *node, TCVarStack &stack)
-{
-    while (condition(node->FirstChild, node, stack)) {
-        takeStep(node);
-        execute(node->FirstChild->Next, stack);
-    }
-}
-
-void TCInterpreterEx::executeIf(const TCNode *node, TCVarStack &stack)
-{
-    const TCNode *test = node->FirstChild;
-    if (condition(test, node, stack))
-        execute(test->Next, stack);
-    else if (test->Next->Next)
-        execute(test->Next->Next, stack);
-}
-
-// The value of an int literal or an int variable or element without evaluating anything that
-// could have an effect; false when the node is anything else (the caller then evaluates it).
-bool TCInterpreterEx::peekIntSlow(const TCNode *node, TCVarStack &stack, qint32 &out)
-{
-    if (node->Kind == TCKind::IntLiteral) {
-        const TCNodeCache &cache = resolved(node);
-        out = cache.intValue;
-        return cache.intValid;
-    }
-    if (node->Kind != TCKind::Identifier)
-        return false;
-    const TCVariable *variable = findByNode(node, stack);
-    if (!variable || variable->VarType != TCType::Int)
-        return false;
-    if (!node->FirstChild) {
-        if (variable->IsArray)
-            return false;
-        out = variable->Int;
-        return true;
-    }
-    qint32 subscript = 0;
-    if (!variable->IsArray || !peekInt(node->FirstChild, stack, subscript) || subscript < -1 || subscript >= kMaxElements)
-        return false;
-    const size_t slot = subscript < 0 ? 0 : static_cast<size_t>(subscript);
-    const std::vector<qint32> *numbers = variable->Elements ? &variable->Elements->numbers : nullptr;
-    out = numbers && slot < numbers->size() ? (*numbers)[slot] : 0;
-    return true;
+    return R();
 }
 
 // Division and remainder of two ints: truncating toward zero; by zero, and the one quotient that
@@ -267,265 +185,246 @@ qint32 TCInterpreterEx::intDivision(int kind, qint32 left, qint32 right, const T
     return left % right;
 }
 
-// Comparisons of two ints are decided without values; anything else is evaluated.
-inline bool TCInterpreterEx::condition(const TCNode *expression, const TCNode *statement, TCVarStack &stack)
+// The truth of a condition; a comparison of plain operands is decided without values.
+[[gnu::always_inline]] inline bool TCInterpreterEx::truth(const TCCode *expression, const TCCode *statement, TCVarStack &stack)
 {
-    switch (expression ? expression->Kind : 0) {
-    case TCKind::Less:
-    case TCKind::Greater:
-    case TCKind::NotEqual:
-    case TCKind::Equal:
-    case TCKind::LessEqual:
-    case TCKind::GreaterEqual: {
-        qint32 left = 0;
-        qint32 right = 0;
-        if (peekInt(expression->FirstChild, stack, left) && peekInt(expression->FirstChild->Next, stack, right))
-            return compareOrder(expression->Kind, left < right ? -1 : (left == right ? 0 : 1));
-        break;
-    }
-    default:
-        break;
-    }
-    return evaluatedCondition(expression, statement, stack);
-}
-
-bool TCInterpreterEx::evaluatedCondition(const TCNode *expression, const TCNode *statement, TCVarStack &stack)
-{
-    const TCValue value = evaluate(expression, stack);
-    requireValue(value, expression ? expression : statement);
+    bool result = false;
+    if (expression && expression->Op == TCOp::ComparisonPlain && comparePlain(expression, stack, result))
+        return result;
+    const TCValue value = evaluate<TCValue>(expression, stack);
+    requireValue(value, expression ? expression->Source : statement->Source);
     return truthOf(value);
 }
 
-TCValue TCInterpreterEx::evalIf(const TCNode *node, TCVarStack &stack)
+template <class R>
+R TCInterpreterEx::evalIf(const TCCode *code, TCVarStack &stack)
 {
-    const TCNode *test = node->FirstChild;
-    if (condition(test, node, stack))
-        return evaluate(test->Next, stack);
-    return test->Next ? evaluate(test->Next->Next, stack) : TCValue();
+    const TCCode *test = code->First;
+    if (truth(test, code, stack))
+        return evaluate<R>(test->Next, stack);
+    return test->Next ? evaluate<R>(test->Next->Next, stack) : R();
 }
 
-TCValue TCInterpreterEx::evalWhile(const TCNode *node, TCVarStack &stack)
+// A loop's value is that of the last run of its body.
+template <class R>
+R TCInterpreterEx::evalWhile(const TCCode *code, TCVarStack &stack)
 {
-    const TCNode *test = node->FirstChild;
-    if (yieldsNothing(test->Next)) {
-        executeWhile(node, stack);
-        return {};
-    }
-    TCValue result;
-    while (condition(test, node, stack)) {
-        takeStep(node);
-        result = evaluate(test->Next, stack);
+    const TCCode *test = code->First;
+    R result{};
+    while (truth(test, code, stack)) {
+        takeStep(code->Source);
+        result = evaluate<R>(test->Next, stack);
     }
     return result;
 }
 
-TCValue TCInterpreterEx::evalDoWhile(const TCNode *node, TCVarStack &stack)
+template <class R>
+R TCInterpreterEx::evalDoWhile(const TCCode *code, TCVarStack &stack)
 {
-    const TCNode *body = node->FirstChild;
-    TCValue result;
+    const TCCode *body = code->First;
+    R result{};
     do {
-        takeStep(node);
-        result = evaluate(body, stack);
-    } while (condition(body->Next, node, stack));
+        takeStep(code->Source);
+        result = evaluate<R>(body, stack);
+    } while (truth(body->Next, code, stack));
     return result;
 }
 
-TCValue TCInterpreterEx::evalFor(const TCNode *node, TCVarStack &stack)
+void TCInterpreterEx::evalFor(const TCCode *code, TCVarStack &stack)
 {
-    const TCNode *start = node->FirstChild;
-    const TCNode *test = start->Next;
-    const TCNode *step = test->Next;
-    const TCNode *body = step->Next;
-    execute(start, stack);
-    while (condition(test, node, stack)) {
-        takeStep(node);
-        execute(body, stack);
-        execute(step, stack);
+    const TCCode *start = code->First;
+    const TCCode *test = start->Next;
+    const TCCode *step = test->Next;
+    const TCCode *body = step->Next;
+    evaluate<TCNoValue>(start, stack);
+    while (truth(test, code, stack)) {
+        takeStep(code->Source);
+        evaluate<TCNoValue>(body, stack);
+        evaluate<TCNoValue>(step, stack);
     }
-    return {};
 }
 
-TCValue TCInterpreterEx::evalCall(const TCNode *node, TCVarStack &stack)
+[[gnu::always_inline]] inline TCValue TCInterpreterEx::evalCall(const TCCode *code, TCVarStack &stack)
 {
-    const TCFunction *function = functionFor(node);
-    if (!function)
-        return callHost(node->Text, stack);
-    int argumentCount = 0;
-    for (const TCNode *argument = node->FirstChild; argument; argument = argument->Next)
-        ++argumentCount;
-    return callWithArguments(*function, node, argumentCount, stack);
+    if (!code->Function)
+        return callHost(code->Source->Text, stack);
+    return callWithArguments(*code->Function, code, stack);
 }
 
-TCValue TCInterpreterEx::evalIntLiteral(const TCNode *node)
+// The subscript of a variable or an assignment target as an int.
+[[gnu::always_inline]] inline qint32 TCInterpreterEx::evalSubscript(const TCCode *target, TCVarStack &stack)
 {
-    const TCNodeCache &cache = resolved(node);
-    if (!cache.intValid)
-        raiseRuntimeError(TCRuntimeText::numberOutOfRange(node->Text), node->Line, node->Column);
-    return NewIntData(cache.intValue);
-}
-
-// The subscript of a variable node or an assignment target as an int.
-inline qint32 TCInterpreterEx::evalSubscript(const TCNode *target, TCVarStack &stack)
-{
+    const TCCode *index = target->First;
     qint32 subscript = 0;
-    if (peekInt(target->FirstChild, stack, subscript) && subscript >= -1 && subscript < kMaxElements)
-        return subscript;
-    return evaluatedSubscript(target, stack);
-}
-
-qint32 TCInterpreterEx::evaluatedSubscript(const TCNode *target, TCVarStack &stack)
-{
-    const TCNode *index = target->FirstChild;
-    qint32 subscript = 0;
-    if (!peekInt(index, stack, subscript)) {
-        const TCValue value = evaluate(index, stack);
-        requireValue(value, index);
+    if (!plainInt(index, stack, subscript)) {
+        const TCValue value = evaluate<TCValue>(index, stack);
+        requireValue(value, index->Source);
         subscript = intFrom(value.VarType, value.Int, value.Str);
     }
     if (subscript < -1 || subscript >= kMaxElements)
-        raiseRuntimeError(TCRuntimeText::indexOutOfRange(subscript), target->Line, target->Column);
+        raiseRuntimeError(TCRuntimeText::indexOutOfRange(subscript), target->Source->Line, target->Source->Column);
     return subscript;
 }
 
-TCValue TCInterpreterEx::evalVariable(const TCNode *node, TCVarStack &stack)
+[[gnu::always_inline]] inline TCValue TCInterpreterEx::evalVariable(const TCCode *code, TCVarStack &stack)
 {
-    qint32 number = 0;
-    if (!node->FirstChild && peekInt(node, stack, number))
-        return NewIntData(number);
-    const qint32 subscript = subscriptOf(node, stack);
-    if (const TCVariable *variable = findByNode(node, stack))
+    const qint32 subscript = subscriptOf(code, stack);
+    if (const TCVariable *variable = lookup(code, stack)) {
+        if (!variable->IsArray && variable->VarType != TCType::String) {
+            TCValue value;   // ints and bools need no copy of anything else
+            value.VarType = variable->VarType;
+            value.Int = variable->Int;
+            return value;
+        }
         return valueOf(*variable, subscript);
-    return CopyVariable(stack, node->Text, subscript);
+    }
+    return CopyVariable(stack, code->Source->Text, subscript);
 }
 
 // target = value: the value first, then the target's subscript; an array value resizes the
 // target and copies its elements 1 to Count.
-void TCInterpreterEx::evalAssign(const TCNode *node, TCVarStack &stack)
+[[gnu::always_inline]] inline void TCInterpreterEx::evalAssign(const TCCode *code, TCVarStack &stack)
 {
-    const TCNode *target = node->FirstChild;
+    const TCCode *target = code->First;
     qint32 number = 0;
-    if (tryIntExpression(target->Next, stack, number)) {
+    if (plainInt(target->Next, stack, number)) {
+        // an int of the plain shapes: no value is made unless the target needs a conversion
         const qint32 subscript = subscriptOf(target, stack);
-        TCVariable *variable = findByNode(target, stack);
-        if (variable && variable->VarType == TCType::Int && !variable->IsArray)
-            variable->Int = number;
-        else if (variable && variable->VarType == TCType::Int && variable->Elements &&
-                 static_cast<size_t>(subscript < 0 ? 0 : subscript) < variable->Elements->numbers.size())
-            variable->Elements->numbers[static_cast<size_t>(subscript < 0 ? 0 : subscript)] = number;
-        else
+        TCVariable *variable = lookup(target, stack);
+        if (!storeInt(variable, subscript, number))
             storeInto(target, subscript, NewIntData(number), stack);
         return;
     }
-    evalAssignValue(node, stack);
-}
-
-void TCInterpreterEx::evalAssignValue(const TCNode *node, TCVarStack &stack)
-{
-    const TCNode *target = node->FirstChild;
-    if (appendInPlace(target, target->Next, stack))
-        return;
-    const TCValue value = evaluate(target->Next, stack);
-    requireValue(value, node);
+    TCValue value = evaluate<TCValue>(target->Next, stack);
+    requireValue(value, code->Source);
     const qint32 subscript = subscriptOf(target, stack);
-    if (value.VarType == TCType::Int && !value.IsArray) {
-        TCVariable *variable = findByNode(target, stack);
-        if (variable && variable->VarType == TCType::Int && !variable->IsArray) {
-            variable->Int = value.Int;
-            return;
-        }
-    }
-    if (value.IsArray)
+    if (value.IsArray) {
         assignArray(target, value, stack);
-    else
-        storeInto(target, subscript, value, stack);
+        return;
+    }
+    TCVariable *variable = lookup(target, stack);
+    if (variable && value.VarType == TCType::String && variable->VarType == TCType::String && !variable->IsArray &&
+        value.Str.size() <= kMaxStringLength) {
+        variable->Str = std::move(value.Str);
+        return;
+    }
+    if (value.VarType == TCType::Int && storeInt(variable, subscript, value.Int))
+        return;
+    storeInto(target, subscript, value, stack);
 }
 
-// 's = s + x' for a string variable s and a literal or string variable x appends to s where it
-// is, as the copy, the join and the store would; false when the statement is not of that shape.
-bool TCInterpreterEx::appendInPlace(const TCNode *target, const TCNode *value, TCVarStack &stack)
+// An int stored into an int scalar or an existing element of an int array; false for anything
+// that needs the general store (a conversion, growth, a missing variable).
+[[gnu::always_inline]] inline bool TCInterpreterEx::storeInt(TCVariable *variable, qint32 subscript, qint32 number)
 {
-    if (target->FirstChild || value->Kind != TCKind::Plus)
+    if (!variable || variable->VarType != TCType::Int)
         return false;
-    const TCNode *left = value->FirstChild;
-    const TCNode *right = left->Next;
-    if (left->Kind != TCKind::Identifier || left->FirstChild || left->Text != target->Text)
-        return false;
-    TCVariable *variable = findByNode(target, stack);
-    if (!variable || variable->IsArray || variable->VarType != TCType::String || findByNode(left, stack) != variable)
-        return false;
-    const QByteArray *text = plainString(right);
-    const TCVariable *other = nullptr;
-    if (!text && right->Kind == TCKind::Identifier && !right->FirstChild) {
-        other = findByNode(right, stack);
-        if (!other || other->IsArray || other->VarType != TCType::String)
-            return false;
-        text = &other->Str;
+    if (!variable->IsArray) {
+        variable->Int = number;
+        return true;
     }
-    if (!text)
+    const size_t slot = static_cast<size_t>(subscript < 0 ? 0 : subscript);
+    if (!variable->Elements || slot >= variable->Elements->numbers.size())
         return false;
-    const QByteArray own = other == variable ? variable->Str : QByteArray();
-    if (other == variable)
-        text = &own;
-    const qsizetype room = kMaxStringLength - variable->Str.size();
-    if (room > 0 && !text->isEmpty())
-        variable->Str.append(text->constData(), std::min(room, text->size()));
+    variable->Elements->numbers[slot] = number;
     return true;
+}
+
+// The int shapes: an int literal, a plain int variable, arithmetic of two of them. False (with
+// nothing evaluated) when the code is of another shape or its guard fails.
+[[gnu::always_inline]] inline bool TCInterpreterEx::plainInt(const TCCode *code, TCVarStack &stack, qint32 &out)
+{
+    switch (code->Op) {
+    case TCOp::IntLiteral: out = code->Int; return true;
+    case TCOp::Variable: {
+        if (code->First)
+            return false;
+        Plain plain;
+        if (!readPlain(code, stack, plain) || plain.type != TCType::Int)
+            return false;
+        out = plain.number;
+        return true;
+    }
+    case TCOp::ArithmeticPlain: return arithmeticPlain(code, stack, out);
+    default: return false;
+    }
+}
+
+// 's = s + x' appends x to s where it is, as the copy, the join and the store would; any other
+// types (or a missing variable) take the general assignment.
+[[gnu::always_inline]] inline void TCInterpreterEx::evalAppendString(const TCCode *code, TCVarStack &stack)
+{
+    const TCCode *target = code->First;
+    const TCCode *sum = target->Next;
+    TCVariable *variable = lookup(target, stack);
+    Plain right;
+    if (!variable || variable->IsArray || variable->VarType != TCType::String ||
+        lookup(sum->First, stack) != variable || !readPlain(sum->First->Next, stack, right) ||
+        right.type != TCType::String) {
+        evalAssign(code, stack);
+        return;
+    }
+    const qsizetype room = kMaxStringLength - variable->Str.size();
+    if (room <= 0 || right.text->isEmpty())
+        return;
+    if (right.text == &variable->Str) {
+        const QByteArray own = variable->Str;
+        variable->Str.append(own.constData(), std::min(room, own.size()));
+    } else {
+        variable->Str.append(right.text->constData(), std::min(room, right.text->size()));
+    }
 }
 
 // Stores a scalar value into the target's variable or element, or reports the missing name
 // through the set operation of the value's type.
-void TCInterpreterEx::storeInto(const TCNode *target, qint32 subscript, const TCValue &value, TCVarStack &stack)
+void TCInterpreterEx::storeInto(const TCCode *target, qint32 subscript, const TCValue &value, TCVarStack &stack)
 {
-    if (TCVariable *variable = findByNode(target, stack)) {
-        store(*variable, subscript, value);
+    if (TCVariable *variable = lookup(target, stack)) {
+        store(*variable, subscript, value, target->Source);
         return;
     }
+    const QByteArray &name = target->Source->Text;
     if (value.VarType == TCType::String)
-        SetVarString(stack, target->Text, subscript, value.Str);
+        SetVarString(stack, name, subscript, value.Str);
     else if (value.VarType == TCType::Bool)
-        SetVarBool(stack, target->Text, subscript, value.Int != 0);
+        SetVarBool(stack, name, subscript, value.Int != 0);
     else
-        SetVarInt(stack, target->Text, subscript, value.Int);
+        SetVarInt(stack, name, subscript, value.Int);
 }
 
-void TCInterpreterEx::assignArray(const TCNode *target, const TCValue &value, TCVarStack &stack)
+void TCInterpreterEx::assignArray(const TCCode *target, const TCValue &value, TCVarStack &stack)
 {
-    SetArraySize(stack, target->Text, value.Count);
+    const QByteArray &name = target->Source->Text;
+    const TCNode *outerHostCall = m_hostCall;
+    m_hostCall = target->Source;   // where a budget or size error is reported
+    struct Restore {
+        const TCNode *&current;
+        const TCNode *previous;
+        ~Restore() { current = previous; }
+    } restore{m_hostCall, outerHostCall};
+    SetArraySize(stack, name, value.Count);
     for (qint32 k = 1; k <= value.Count; ++k) {
         const size_t slot = static_cast<size_t>(k);
         if (value.VarType == TCType::String)
-            SetVarString(stack, target->Text, k, value.Elements->strings[slot]);
+            SetVarString(stack, name, k, value.Elements->strings[slot]);
         else if (value.VarType == TCType::Bool)
-            SetVarBool(stack, target->Text, k, value.Elements->numbers[slot] != 0);
+            SetVarBool(stack, name, k, value.Elements->numbers[slot] != 0);
         else
-            SetVarInt(stack, target->Text, k, value.Elements->numbers[slot]);
+            SetVarInt(stack, name, k, value.Elements->numbers[slot]);
     }
 }
 
 // target++ / target--: int variables and elements only; a bool or string is left unchanged.
-void TCInterpreterEx::evalIncrement(const TCNode *node, TCVarStack &stack)
+[[gnu::always_inline]] inline void TCInterpreterEx::evalIncrement(const TCCode *code, TCVarStack &stack)
 {
-    const TCNode *target = node->FirstChild;
-    if (!target->FirstChild) {
-        TCVariable *variable = findByNode(target, stack);
-        if (variable && variable->VarType == TCType::Int && !variable->IsArray) {
-            const quint32 step = node->Kind == TCKind::Increment ? 1u : static_cast<quint32>(-1);
-            variable->Int = static_cast<qint32>(static_cast<quint32>(variable->Int) + step);
-            return;
-        }
-    }
-    evalIncrementElement(node, stack);
-}
-
-void TCInterpreterEx::evalIncrementElement(const TCNode *node, TCVarStack &stack)
-{
-    const TCNode *target = node->FirstChild;
+    const TCCode *target = code->First;
     const qint32 subscript = subscriptOf(target, stack);
-    const quint32 step = node->Kind == TCKind::Increment ? 1u : static_cast<quint32>(-1);
-    TCVariable *variable = findByNode(target, stack);
+    const quint32 step = code->Kind == TCKind::Increment ? 1u : static_cast<quint32>(-1);
+    TCVariable *variable = lookup(target, stack);
     if (!variable) {
-        const qint32 current = GetVarInt(stack, target->Text, subscript);
-        SetVarInt(stack, target->Text, subscript, static_cast<qint32>(static_cast<quint32>(current) + step));
+        const QByteArray &name = target->Source->Text;
+        const qint32 current = GetVarInt(stack, name, subscript);
+        SetVarInt(stack, name, subscript, static_cast<qint32>(static_cast<quint32>(current) + step));
         return;
     }
     if (variable->VarType != TCType::Int)
@@ -535,80 +434,71 @@ void TCInterpreterEx::evalIncrementElement(const TCNode *node, TCVarStack &stack
         return;
     }
     const qint32 current = valueOf(*variable, subscript < 0 ? 0 : subscript).Int;
-    store(*variable, subscript, NewIntData(static_cast<qint32>(static_cast<quint32>(current) + step)));
+    store(*variable, subscript, NewIntData(static_cast<qint32>(static_cast<quint32>(current) + step)), target->Source);
 }
 
 // target op= value: the target is read first (its subscript evaluated once), then the value.
-void TCInterpreterEx::evalCompound(const TCNode *node, TCVarStack &stack)
+void TCInterpreterEx::evalCompound(const TCCode *code, TCVarStack &stack)
 {
-    const TCNode *target = node->FirstChild;
+    const TCCode *target = code->First;
     const qint32 subscript = subscriptOf(target, stack);
-    TCVariable *variable = findByNode(target, stack);
-    const TCValue current = variable ? valueOf(*variable, subscript) : CopyVariable(stack, target->Text, subscript);
-    const TCValue value = evaluate(target->Next, stack);
-    requireValue(current, node);
-    requireValue(value, node);
+    TCVariable *variable = lookup(target, stack);
+    const TCValue current = variable ? valueOf(*variable, subscript) : CopyVariable(stack, target->Source->Text, subscript);
+    const TCValue value = evaluate<TCValue>(target->Next, stack);
+    requireValue(current, code->Source);
+    requireValue(value, code->Source);
     if (current.VarType != value.VarType)
-        raiseAt(TCRuntimeText::arithmetic(), node);
+        raiseAt(TCRuntimeText::arithmetic(), code->Source);
     if (current.VarType == TCType::Int)
-        storeInto(target, subscript, NewIntData(intArithmetic(node->Kind, current.Int, value.Int, node)), stack);
-    else if (current.VarType == TCType::String && node->Kind == TCKind::PlusAssign)
-        storeInto(target, subscript, combine(TCKind::Plus, current, value, node), stack);
+        storeInto(target, subscript, NewIntData(intArithmetic(code->Kind, current.Int, value.Int, code->Source)), stack);
+    else if (current.VarType == TCType::String && code->Kind == TCKind::PlusAssign)
+        storeInto(target, subscript, combine(TCKind::Plus, current, value, code->Source), stack);
 }
 
-TCValue TCInterpreterEx::evalArithmetic(const TCNode *node, TCVarStack &stack)
+// The two operands of a binary operator: both evaluated, left first, then both must have a value.
+std::pair<TCValue, TCValue> TCInterpreterEx::operandsOf(const TCCode *code, TCVarStack &stack)
 {
-    checkStackRoom(node, false);
-    qint32 number = 0;
-    if (peekInt(node->FirstChild, stack, number)) {
-        qint32 other = 0;
-        if (!peekInt(node->FirstChild->Next, stack, other)) {
-            const TCValue right = evaluate(node->FirstChild->Next, stack);
-            requireValue(right, node);
-            if (right.VarType != TCType::Int)
-                raiseAt(TCRuntimeText::arithmetic(), node);
-            other = right.Int;
-        }
-        return NewIntData(intArithmetic(node->Kind, number, other, node));
-    }
-    const TCValue left = evaluate(node->FirstChild, stack);
-    const TCValue right = evaluate(node->FirstChild->Next, stack);
-    requireValue(left, node);
-    requireValue(right, node);
-    if (left.VarType != right.VarType)
-        raiseAt(TCRuntimeText::arithmetic(), node);
-    return combine(node->Kind, left, right, node);
+    checkStackRoom(code->Source, false);
+    std::pair<TCValue, TCValue> operands{evaluate<TCValue>(code->First, stack), TCValue()};
+    operands.second = evaluate<TCValue>(code->First->Next, stack);
+    requireValue(operands.first, code->Source);
+    requireValue(operands.second, code->Source);
+    return operands;
 }
 
-TCValue TCInterpreterEx::evalComparison(const TCNode *node, TCVarStack &stack)
+TCValue TCInterpreterEx::evalArithmetic(const TCCode *code, TCVarStack &stack)
 {
-    checkStackRoom(node, false);
-    const TCValue left = evaluate(node->FirstChild, stack);
-    const TCValue right = evaluate(node->FirstChild->Next, stack);
-    requireValue(left, node);
-    requireValue(right, node);
+    const auto [left, right] = operandsOf(code, stack);
     if (left.VarType != right.VarType)
-        raiseAt(TCRuntimeText::comparison(), node);
-    return NewBoolData(compare(node->Kind, left, right));
+        raiseAt(TCRuntimeText::arithmetic(), code->Source);
+    return combine(code->Kind, left, right, code->Source);
+}
+
+TCValue TCInterpreterEx::evalComparison(const TCCode *code, TCVarStack &stack)
+{
+    const auto [left, right] = operandsOf(code, stack);
+    if (left.VarType != right.VarType)
+        raiseAt(TCRuntimeText::comparison(), code->Source);
+    const int order = left.VarType == TCType::String ? orderOf(left.Str, right.Str) : orderOf(left.Int, right.Int);
+    return NewBoolData(compareOrder(code->Kind, order));
 }
 
 // "&&" and the or operator evaluate both operands and combine their truth.
-TCValue TCInterpreterEx::evalLogic(const TCNode *node, TCVarStack &stack)
+TCValue TCInterpreterEx::evalLogic(const TCCode *code, TCVarStack &stack)
 {
-    checkStackRoom(node, false);
-    const TCValue left = evaluate(node->FirstChild, stack);
-    const TCValue right = evaluate(node->FirstChild->Next, stack);
-    requireValue(left, node);
-    requireValue(right, node);
+    const auto [left, right] = operandsOf(code, stack);
     const bool a = truthOf(left);
     const bool b = truthOf(right);
-    return NewBoolData(node->Kind == TCKind::And ? (a && b) : (a || b));
+    return NewBoolData(code->Kind == TCKind::And ? (a && b) : (a || b));
 }
 
-TCValue TCInterpreterEx::evalNot(const TCNode *node, TCVarStack &stack)
+TCValue TCInterpreterEx::evalNot(const TCCode *code, TCVarStack &stack)
 {
-    checkStackRoom(node, false);
-    const TCValue operand = evaluate(node->FirstChild, stack);
-    requireValue(operand, node);
+    checkStackRoom(code->Source, false);
+    const TCValue operand = evaluate<TCValue>(code->First, stack);
+    requireValue(operand, code->Source);
     return NewBoolData(!truthOf(operand));
 }
+
+template TCValue TCInterpreterEx::evaluate<TCValue>(const TCCode *, TCVarStack &);
+template TCNoValue TCInterpreterEx::evaluate<TCNoValue>(const TCCode *, TCVarStack &);

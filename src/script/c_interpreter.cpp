@@ -7,13 +7,9 @@
 #include "platform/Codec.h"
 #include "platform/MessageService.h"
 
-#include <QSet>
-#include <atomic>
 #include <pthread.h>
 
 namespace {
-
-std::atomic<quint64> preparationCounter{0};
 
 // How close to the end of the thread's stack a call or an operator may come before the run is
 // ended with a runtime error instead of overflowing the stack.
@@ -88,19 +84,17 @@ int TCInterpreterEx::findSymbol(const QByteArray &name) const
 void TCInterpreterEx::Prepare(TCSyntaxTree &tree)
 {
     m_tree = &tree;
-    m_preparation = ++preparationCounter;
-    m_functionVersion = ++preparationCounter;
+    m_preparing = true;
     FreeGlobals();
     m_symbolIds.clear();
     m_symbolNames.clear();
     m_globalFirst.clear();
     m_functions.clear();
+    m_code.clear();
 
     for (TCNode *item = tree.root()->FirstChild; item; item = item->Next) {
-        if (item->Kind != TCKind::Declaration)
-            continue;
-        resolveTree(item, nullptr, {});
-        Declare(m_globalStack, item);
+        if (item->Kind == TCKind::Declaration)
+            declare(m_globalStack, compile(item, nullptr, {}, m_code));
     }
     for (TCNode *item = tree.root()->FirstChild; item; item = item->Next) {
         if (item->Kind != TCKind::FunctionDefinition)
@@ -126,12 +120,18 @@ void TCInterpreterEx::Prepare(TCSyntaxTree &tree)
         m_functions.push_back(std::move(function));
         layOutFunction(m_functions.back());
     }
+    struct Done {
+        TCInterpreterEx &interpreter;
+        ~Done() { interpreter.m_preparing = false; }
+    } done{*this};
     if (OnInitialize)
         OnInitialize(*this);
+    // The host's functions are in the table now, so calls can be bound to their entries.
+    compileFunctions();
 }
 
 // Gives every name that a call of the function can hold on its stack (its parameters and every
-// name it declares) a slot, and tells each node of the body where its name lives.
+// name it declares) a slot.
 void TCInterpreterEx::layOutFunction(TCFunction &function)
 {
     QHash<int, int> slotBySymbol;
@@ -148,52 +148,21 @@ void TCInterpreterEx::layOutFunction(TCFunction &function)
         function.paramSymbols.push_back(symbol);
         function.paramSlots.push_back(slotBySymbol.value(symbol));
     }
-    if (function.Definition) {
-        std::vector<const TCNode *> pending{function.Definition};
-        while (!pending.empty()) {
-            const TCNode *node = pending.back();
-            pending.pop_back();
-            if (node->Kind == TCKind::Declaration) {
-                for (const TCNode *name = node->FirstChild; name; name = name->Next) {
-                    if (name->Kind == TCKind::Identifier)
-                        addSlot(name->Text);
-                }
-            }
-            for (const TCNode *child = node->FirstChild; child; child = child->Next)
-                pending.push_back(child);
-        }
-        resolveTree(function.Definition, &function, slotBySymbol);
-    }
-}
-
-void TCInterpreterEx::resolveTree(TCNode *top, const TCFunction *owner, const QHash<int, int> &slotBySymbol)
-{
-    std::vector<TCNode *> pending{top};
+    if (!function.Definition)
+        return;
+    std::vector<const TCNode *> pending{function.Definition};
     while (!pending.empty()) {
-        TCNode *node = pending.back();
+        const TCNode *node = pending.back();
         pending.pop_back();
-        TCNodeCache &cache = node->cache;
-        cache = TCNodeCache();
-        cache.preparation = m_preparation;
-        if (node->Kind == TCKind::Identifier) {
-            cache.symbol = symbolOf(node->Text);
-            cache.slot = slotBySymbol.value(cache.symbol, -1);
-            cache.owner = owner;
-        } else if (node->Kind == TCKind::IntLiteral) {
-            bool ok = false;
-            const qlonglong value = node->Text.toLongLong(&ok, 10);
-            cache.intValid = ok && value >= -2147483648LL && value <= 2147483647LL;
-            cache.intValue = cache.intValid ? static_cast<qint32>(value) : 0;
+        if (node->Kind == TCKind::Declaration) {
+            for (const TCNode *name = node->FirstChild; name; name = name->Next) {
+                if (name->Kind == TCKind::Identifier)
+                    addSlot(name->Text);
+            }
         }
-        for (TCNode *child = node->FirstChild; child; child = child->Next)
+        for (const TCNode *child = node->FirstChild; child; child = child->Next)
             pending.push_back(child);
     }
-}
-
-// Nodes that the host builds after Prepare are resolved here on first use, without slots.
-void TCInterpreterEx::resolveLate(const TCNode *node)
-{
-    resolveTree(const_cast<TCNode *>(node), nullptr, {});
 }
 
 void TCInterpreterEx::DefineConstant(const QByteArray &name, qint32 value)
@@ -210,14 +179,23 @@ TCParam TCInterpreterEx::MakeParam(const QByteArray &name, int type)
 
 void TCInterpreterEx::RegisterFunction(const QByteArray &name, int resultType, const std::vector<TCParam> &params)
 {
+    RegisterFunction(name, resultType, params, nullptr);
+}
+
+void TCInterpreterEx::RegisterFunction(const QByteArray &name, int resultType, const std::vector<TCParam> &params,
+                                       THostHandler handler)
+{
     TCFunction function;
     function.Name = name;
     function.ResultType = resultType;
     function.Params = params;
     function.ParamCount = static_cast<int>(params.size());
+    function.Handler = std::move(handler);
     m_functions.push_back(std::move(function));
     layOutFunction(m_functions.back());
-    m_functionVersion = ++preparationCounter;
+    // Registered after the preparation: calls compiled before may name this function now.
+    if (!m_preparing && m_tree)
+        compileFunctions();
 }
 
 const TCFunction *TCInterpreterEx::lookUpFunction(const QByteArray &name) const
@@ -227,17 +205,6 @@ const TCFunction *TCInterpreterEx::lookUpFunction(const QByteArray &name) const
             return &function;
     }
     return nullptr;
-}
-
-// The table entry a call node names, remembered in the node until the table changes.
-const TCFunction *TCInterpreterEx::functionFor(const TCNode *node)
-{
-    TCNodeCache &cache = const_cast<TCNodeCache &>(resolved(node));
-    if (cache.functionVersion != m_functionVersion) {
-        cache.function = lookUpFunction(node->Text);
-        cache.functionVersion = m_functionVersion;
-    }
-    return static_cast<const TCFunction *>(cache.function);
 }
 
 bool TCInterpreterEx::PreCheck()
@@ -278,6 +245,10 @@ TCNode *TCInterpreterEx::FindFunction(const QByteArray &name) const
 
 void TCInterpreterEx::FreeGlobals()
 {
+    for (size_t i = 0; i < m_globals.size(); ++i) {
+        if (m_globals[i].Elements)
+            releaseElements(m_globals[i]);
+    }
     m_globals.clear();
     m_globalStack.count = 0;
     std::fill(m_globalFirst.begin(), m_globalFirst.end(), nullptr);
@@ -305,9 +276,12 @@ TCValue TCInterpreterEx::CallFunction(const TCNode *node, TCVarStack &stack)
         const TCFunction *function = lookUpFunction(node->Text);
         if (!function)
             return callHost(node->Text, stack);
-        return callWithArguments(*function, nullptr, 0, stack);
+        return callWithArguments(*function, nullptr, stack);
     }
-    return evalCall(node, stack);
+    // A call node of the host's (an event's handler): its arguments are found by name in the
+    // given stack, so its code is made for no function's slots.
+    TCCodeArena arena;
+    return evaluate<TCValue>(compile(node, nullptr, {}, arena), stack);
 }
 
 // A call of a function without an entry: the host is asked with an empty stack.
@@ -321,10 +295,9 @@ TCValue TCInterpreterEx::callHost(const QByteArray &name, TCVarStack &)
 
 // Binds the arguments (evaluated in the caller's stack, never beyond the parameter count) to a
 // new stack and runs the body or the host function.
-TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCNode *arguments,
-                                           int argumentCount, TCVarStack &caller)
+TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCCode *call, TCVarStack &caller)
 {
-    const TCNode *at = arguments ? arguments : function.Definition;
+    const TCNode *at = call ? call->Source : function.Definition;
     if (m_depth >= kMaxCallDepth && at)
         raiseRuntimeError(QString::fromUtf8(TCRuntimeText::callDepth()), at->Line, at->Column);
     if (at) {
@@ -332,26 +305,23 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCN
         takeStep(at);
     }
     CallFrame frame(*this, &function);
-    const TCNode *argument = arguments ? arguments->FirstChild : nullptr;
+    const int argumentCount = call ? call->ChildCount : 0;
+    const TCCode *argument = call ? call->First : nullptr;
     for (int i = 0; i < function.ParamCount; ++i, argument = argument->Next) {
         if (i >= argumentCount) {
             // The call is not carried out: its parameters have no values.
             showVariableMessage(QString(), QStringLiteral("Anzahl der Parameter falsch!"));
             return {};
         }
-        qint32 number = 0;
-        if (tryIntExpression(argument, caller, number)) {
-            bindIntArgument(frame.stack(), function, i, number);
-            continue;
-        }
-        TCValue value = evaluate(argument, caller);
+        TCValue value = evaluate<TCValue>(argument, caller);
         if (!value.hasValue())
-            raiseRuntimeError(QString::fromUtf8(TCRuntimeText::missingValue()), argument->Line, argument->Column);
-        bindArgument(frame.stack(), function, i, value);
+            raiseRuntimeError(QString::fromUtf8(TCRuntimeText::missingValue()), argument->Source->Line,
+                              argument->Source->Column);
+        bindArgument(frame.stack(), function, i, std::move(value));
     }
     if (function.Definition)
-        return function.Body ? evaluate(function.Body, frame.stack()) : TCValue();
-    if (!OnExecuteCustomFunction)
+        return evaluate<TCValue>(function.Code, frame.stack());
+    if (!function.Handler && !OnExecuteCustomFunction)
         return {};
     const TCNode *outerHostCall = m_hostCall;
     m_hostCall = at;
@@ -360,30 +330,19 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCN
         const TCNode *previous;
         ~Restore() { current = previous; }
     } restore{m_hostCall, outerHostCall};
+    if (function.Handler)
+        return function.Handler(frame.stack()).value_or(TCValue());
     return OnExecuteCustomFunction(*this, function.Name, frame.stack()).value_or(TCValue());
 }
 
-// A parameter that is already there (named twice in the list) is overwritten with the value.
-void TCInterpreterEx::rebindIntArgument(TCVariable &variable, qint32 value)
+// A parameter takes the value with its type; one named twice in the list is overwritten.
+void TCInterpreterEx::bindArgument(TCVarStack &stack, const TCFunction &function, int index, TCValue &&value)
 {
-    variable.IsArray = false;
-    variable.Count = 0;
-    variable.Str = QByteArray();
-    variable.Elements.reset();
-    variable.VarType = TCType::Int;
-    variable.Int = value;
-}
-
-void TCInterpreterEx::bindArgument(TCVarStack &stack, const TCFunction &function, int index, const TCValue &value)
-{
-    const size_t slotIndex = stack.slotBase + static_cast<size_t>(function.paramSlots[static_cast<size_t>(index)]);
-    if (TCVariable *existing = m_slots[slotIndex]) {
-        assignValue(*existing, value);
-        return;
-    }
-    TCVariable &variable = appendLocal(stack, function.paramSymbols[static_cast<size_t>(index)],
-                                       function.paramSlots[static_cast<size_t>(index)]);
-    assignValue(variable, value);
+    const int slot = function.paramSlots[static_cast<size_t>(index)];
+    TCVariable *variable = m_slots[stack.slotBase + static_cast<size_t>(slot)];
+    if (!variable)
+        variable = &appendVariable(stack, function.paramSymbols[static_cast<size_t>(index)], slot);
+    assignValue(*variable, std::move(value), nullptr);
 }
 
 TCLocalStack::TCLocalStack(TCInterpreterEx &interpreter) : m_interpreter(interpreter)

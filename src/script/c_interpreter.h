@@ -1,8 +1,9 @@
-// The interpreter of the install-script language: it runs the program tree directly, keeps the
-// variables of every call on its own variable stack, and offers the host its function table,
-// the pre-check and the variable operations by name.
+// The interpreter of the install-script language: it compiles each function once into its own
+// code (c_compiled.h), runs that code, keeps the variables of every call on its own variable
+// stack, and offers the host its function table, the pre-check and the variable operations by name.
 #pragma once
 
+#include "c_compiled.h"
 #include "c_kinds.h"
 #include "c_parser.h"
 #include "c_values.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A variable, a parameter or a local. Its name is a symbol of the interpreter.
@@ -78,7 +80,7 @@ private:
     size_t base = 0;
     size_t count = 0;
     size_t slotBase = 0;
-    const TCFunction *function = nullptr;   // whose slotBySymbol this stack uses; null: none
+    const TCFunction *function = nullptr;   // whose slots this stack uses; null: none
 };
 
 struct TCParam {
@@ -97,8 +99,17 @@ struct TCFunction {
 
     // Where each name of this function's stack is found: slot -> symbol, parameter -> slot.
     std::vector<int> slotSymbols;
+    const TCCode *Code = nullptr;   // the compiled body (script functions)
+    // A host function's own handler, called directly instead of OnExecuteCustomFunction.
+    std::function<std::optional<TCValue>(TCVarStack &localstack)> Handler;
     std::vector<int> paramSymbols;
     std::vector<int> paramSlots;
+};
+
+// What a statement yields where nobody uses its value: nothing, at no cost.
+struct TCNoValue {
+    TCNoValue() = default;
+    TCNoValue(const TCValue &) {}
 };
 
 class TCInterpreterEx {
@@ -111,6 +122,8 @@ public:
     static constexpr int kMaxCallDepth = 5000;
     // Subscripts run from -1 (the same slot as element 0) to kMaxElements - 1.
     static constexpr qint32 kMaxElements = 1000000;
+    // The array storage a run may hold at once before it ends with a runtime error.
+    static constexpr qint64 kDefaultMemoryBudget = qint64(512) << 20;
 
     TCInterpreterEx();
     ~TCInterpreterEx();
@@ -127,12 +140,17 @@ public:
     void clearStepBudget() { m_stepsLeft = std::numeric_limits<qint64>::max(); }
     qint64 stepsLeft() const { return m_stepsLeft; }
 
-    // Builds the globals and the script part of the function table from the tree, then raises
-    // OnInitialize. The tree must outlive the interpreter's use of it.
+    // Builds the globals and the script part of the function table from the tree, raises
+    // OnInitialize, then compiles every script function. The tree must outlive the
+    // interpreter's use of it.
     void Prepare(TCSyntaxTree &tree);
     void DefineConstant(const QByteArray &name, qint32 value);
     static TCParam MakeParam(const QByteArray &name, int type);
     void RegisterFunction(const QByteArray &name, int resultType, const std::vector<TCParam> &params);
+    // The same with the function's handler, found here once instead of by name at every call.
+    using THostHandler = std::function<std::optional<TCValue>(TCVarStack &localstack)>;
+    void RegisterFunction(const QByteArray &name, int resultType, const std::vector<TCParam> &params,
+                          THostHandler handler);
     bool PreCheck();
     TCNode *FindFunction(const QByteArray &name) const;
     // Calls the function a call node or a definition node names. Runtime errors leave as
@@ -143,12 +161,30 @@ public:
     const std::deque<TCFunction> &FunctionTable() const { return m_functions; }
     TCVarStack &Globals() { return m_globalStack; }
 
-    // The variable operations by name: they look in the stack, then in the globals.
+    // The bytes of array storage a run may hold; passing it ends the run with a runtime error.
+    void setMemoryBudget(qint64 bytes) { m_memoryBudget = bytes; }
+    qint64 memoryBudget() const { return m_memoryBudget; }
+    qint64 memoryInUse() const { return m_memoryInUse; }
+
+    // The variable operations by name: they look in the stack, then in the globals. The
+    // `const char *` forms read a name the host spells out without copying it.
     void Declare(TCVarStack &stack, const TCNode *declaration);
     TCValue CopyVariable(TCVarStack &stack, const QByteArray &name, qint32 subscript);
     qint32 GetVarInt(TCVarStack &stack, const QByteArray &name, qint32 subscript);
+    qint32 GetVarInt(TCVarStack &stack, const char *name, qint32 subscript)
+    {
+        return GetVarInt(stack, QByteArray::fromRawData(name, qstrlen(name)), subscript);
+    }
     bool GetVarBool(TCVarStack &stack, const QByteArray &name, qint32 subscript);
+    bool GetVarBool(TCVarStack &stack, const char *name, qint32 subscript)
+    {
+        return GetVarBool(stack, QByteArray::fromRawData(name, qstrlen(name)), subscript);
+    }
     QByteArray GetVarString(TCVarStack &stack, const QByteArray &name, qint32 subscript);
+    QByteArray GetVarString(TCVarStack &stack, const char *name, qint32 subscript)
+    {
+        return GetVarString(stack, QByteArray::fromRawData(name, qstrlen(name)), subscript);
+    }
     void SetVarInt(TCVarStack &stack, const QByteArray &name, qint32 subscript, qint32 value);
     void SetVarBool(TCVarStack &stack, const QByteArray &name, qint32 subscript, bool value);
     void SetVarString(TCVarStack &stack, const QByteArray &name, qint32 subscript, const QByteArray &value);
@@ -182,86 +218,79 @@ private:
     friend class TCLocalStack;
     class CallFrame;
 
-    // Evaluation of the tree (c_evaluate.cpp).
-    TCValue evaluate(const TCNode *node, TCVarStack &stack);
-    TCValue evalBlock(const TCNode *node, TCVarStack &stack);
-    void execute(const TCNode *node, TCVarStack &stack);
-    void executeBlock(const TCNode *node, TCVarStack &stack);
-    void executeWhile(const TCNode *node, TCVarStack &stack);
-    void executeIf(const TCNode *node, TCVarStack &stack);
-    // The value of an int literal or an int variable or element, read without any effect; false
-    // for anything else (the caller then evaluates the node).
-    bool peekInt(const TCNode *node, TCVarStack &stack, qint32 &out)
+    // Compiling (c_compile.cpp): the code of a node for a function's stack (owner) or for a
+    // stack of no script function (owner null).
+    TCCode *compile(const TCNode *node, const TCFunction *owner, const QHash<int, int> &slotBySymbol,
+                    TCCodeArena &arena);
+    void compileFunctions();
+    static unsigned char shapeOf(const TCNode *node, const TCCode *code);
+
+    // The evaluator (c_evaluate.cpp); R: TCValue, or TCNoValue where the value is dropped.
+    template <class R> R evaluate(const TCCode *code, TCVarStack &stack);
+    TCValue evalExpression(const TCCode *code, TCVarStack &stack);
+    template <class R> R evalBlock(const TCCode *code, TCVarStack &stack);
+    bool truth(const TCCode *expression, const TCCode *statement, TCVarStack &stack);
+    template <class R> R evalIf(const TCCode *code, TCVarStack &stack);
+    template <class R> R evalWhile(const TCCode *code, TCVarStack &stack);
+    template <class R> R evalDoWhile(const TCCode *code, TCVarStack &stack);
+    void evalFor(const TCCode *code, TCVarStack &stack);
+    void evalAssign(const TCCode *code, TCVarStack &stack);
+    void evalAppendString(const TCCode *code, TCVarStack &stack);
+    void evalIncrement(const TCCode *code, TCVarStack &stack);
+    void evalCompound(const TCCode *code, TCVarStack &stack);
+    void storeInto(const TCCode *target, qint32 subscript, const TCValue &value, TCVarStack &stack);
+    void assignArray(const TCCode *target, const TCValue &value, TCVarStack &stack);
+    std::pair<TCValue, TCValue> operandsOf(const TCCode *code, TCVarStack &stack);
+    TCValue evalArithmetic(const TCCode *code, TCVarStack &stack);
+    TCValue evalComparison(const TCCode *code, TCVarStack &stack);
+    TCValue evalLogic(const TCCode *code, TCVarStack &stack);
+    TCValue evalNot(const TCCode *code, TCVarStack &stack);
+    TCValue evalVariable(const TCCode *code, TCVarStack &stack);
+    TCValue evalCall(const TCCode *code, TCVarStack &stack);
+    qint32 subscriptOf(const TCCode *target, TCVarStack &stack)
     {
-        const TCNodeCache &cache = node->cache;
-        if (cache.preparation == m_preparation) {
-            if (node->Kind == TCKind::IntLiteral) {
-                out = cache.intValue;
-                return cache.intValid;
-            }
-            if (node->Kind == TCKind::Identifier && !node->FirstChild && cache.owner == stack.function && cache.owner) {
-                const TCVariable *variable = cache.slot >= 0 ? m_slots[stack.slotBase + static_cast<size_t>(cache.slot)] : nullptr;
-                if (!variable)
-                    variable = m_globalFirst[static_cast<size_t>(cache.symbol)];
-                if (!variable || variable->VarType != TCType::Int || variable->IsArray)
-                    return false;
-                out = variable->Int;
-                return true;
-            }
-            if (node->Kind != TCKind::Identifier)
-                return false;
-        }
-        return peekIntSlow(node, stack, out);
+        return target->First ? evalSubscript(target, stack) : -1;
     }
-    bool peekIntSlow(const TCNode *node, TCVarStack &stack, qint32 &out);
-    // An int expression of literals, int variables and arithmetic, computed without values; false
-    // (with nothing evaluated) when the node is not of that shape.
-    bool tryIntExpression(const TCNode *node, TCVarStack &stack, qint32 &out)
+    qint32 evalSubscript(const TCCode *target, TCVarStack &stack);
+    // An operand of the plain shapes read where it is: a valid literal, or a variable without
+    // subscript that exists and is a scalar. False when the guard fails.
+    struct Plain {
+        int type;
+        qint32 number;
+        const QByteArray *text;
+    };
+    bool readPlain(const TCCode *operand, TCVarStack &stack, Plain &out)
     {
-        switch (node->Kind) {
-        case TCKind::Plus:
-        case TCKind::Minus:
-        case TCKind::Star:
-        case TCKind::Slash:
-        case TCKind::Percent: {
-            qint32 left = 0;
-            qint32 right = 0;
-            if (!peekInt(node->FirstChild, stack, left) || !peekInt(node->FirstChild->Next, stack, right))
+        switch (operand->Op) {
+        case TCOp::IntLiteral: out = {TCType::Int, operand->Int, nullptr}; return true;
+        case TCOp::BoolLiteral: out = {TCType::Bool, operand->Int, nullptr}; return true;
+        case TCOp::StringLiteral: out = {TCType::String, 0, &operand->Source->Text}; return true;
+        case TCOp::Variable: {
+            const TCVariable *variable = lookup(operand, stack);
+            if (!variable || variable->IsArray)
                 return false;
-            out = intArithmetic(node->Kind, left, right, node);
+            out = {variable->VarType, variable->Int, &variable->Str};
             return true;
         }
-        default:
-            return peekInt(node, stack, out);
+        default: return false;
         }
     }
-    TCValue evalIf(const TCNode *node, TCVarStack &stack);
-    TCValue evalWhile(const TCNode *node, TCVarStack &stack);
-    TCValue evalDoWhile(const TCNode *node, TCVarStack &stack);
-    TCValue evalFor(const TCNode *node, TCVarStack &stack);
-    void evalAssign(const TCNode *node, TCVarStack &stack);
-    void evalAssignValue(const TCNode *node, TCVarStack &stack);
-    void evalIncrement(const TCNode *node, TCVarStack &stack);
-    void evalIncrementElement(const TCNode *node, TCVarStack &stack);
-    void evalCompound(const TCNode *node, TCVarStack &stack);
-    void storeInto(const TCNode *target, qint32 subscript, const TCValue &value, TCVarStack &stack);
-    bool appendInPlace(const TCNode *target, const TCNode *value, TCVarStack &stack);
-    TCValue evalArithmetic(const TCNode *node, TCVarStack &stack);
-    TCValue evalComparison(const TCNode *node, TCVarStack &stack);
-    TCValue evalLogic(const TCNode *node, TCVarStack &stack);
-    TCValue evalNot(const TCNode *node, TCVarStack &stack);
-    TCValue evalVariable(const TCNode *node, TCVarStack &stack);
-    TCValue evalIntLiteral(const TCNode *node);
-    TCValue evalCall(const TCNode *node, TCVarStack &stack);
-    bool condition(const TCNode *expression, const TCNode *statement, TCVarStack &stack);
-    bool evaluatedCondition(const TCNode *expression, const TCNode *statement, TCVarStack &stack);
-    qint32 subscriptOf(const TCNode *target, TCVarStack &stack)
+    bool comparePlain(const TCCode *code, TCVarStack &stack, bool &result);
+    bool arithmeticPlain(const TCCode *code, TCVarStack &stack, qint32 &result);
+    bool plainInt(const TCCode *code, TCVarStack &stack, qint32 &out);
+    bool storeInt(TCVariable *variable, qint32 subscript, qint32 number);
+    // The variable a name refers to, found the way its code was compiled for.
+    TCVariable *lookup(const TCCode *code, TCVarStack &stack)
     {
-        return target->FirstChild ? evalSubscript(target, stack) : -1;
+        switch (code->Access) {
+        case TCAccess::Slot:
+            if (TCVariable *variable = m_slots[stack.slotBase + static_cast<size_t>(code->Slot)])
+                return variable;
+            [[fallthrough]];
+        case TCAccess::Global: return m_globalFirst[static_cast<size_t>(code->Symbol)];
+        default: return find(stack, code->Symbol);
+        }
     }
-    qint32 evalSubscript(const TCNode *target, TCVarStack &stack);
-    qint32 evaluatedSubscript(const TCNode *target, TCVarStack &stack);
-    void assignArray(const TCNode *target, const TCValue &value, TCVarStack &stack);
 
     // A call's stack starts empty at the top of the variables, with a cleared slot for every name
     // its function can hold.
@@ -288,99 +317,39 @@ private:
             if (!variable.Str.isNull())
                 variable.Str = QByteArray();
             if (variable.Elements)
-                variable.Elements.reset();
+                releaseElements(variable);
         }
         m_variablesTop = stack.base;
         m_slotsTop = stack.slotBase;
         stack.count = 0;
     }
-    void bindArgument(TCVarStack &stack, const TCFunction &function, int index, const TCValue &value);
+    void bindArgument(TCVarStack &stack, const TCFunction &function, int index, TCValue &&value);
 
     int symbolOf(const QByteArray &name);
     int findSymbol(const QByteArray &name) const;
     const QByteArray &nameOf(int symbol) const { return m_symbolNames[static_cast<size_t>(symbol)]; }
     void layOutFunction(TCFunction &function);
-    void resolveTree(TCNode *node, const TCFunction *owner, const QHash<int, int> &slotBySymbol);
-    const TCNodeCache &resolved(const TCNode *node)
-    {
-        if (node->cache.preparation != m_preparation)
-            resolveLate(node);
-        return node->cache;
-    }
-    void resolveLate(const TCNode *node);
-    const TCFunction *functionFor(const TCNode *node);
     const TCFunction *lookUpFunction(const QByteArray &name) const;
 
     TCVariable *find(TCVarStack &stack, int symbol);
+    TCVariable *findNamed(TCVarStack &stack, const QByteArray &name);
     TCVariable *findGlobal(int symbol);
-    // The variable a name node refers to: through its slot in a script function's own stack,
-    // else the globals; nodes of other stacks are searched for by name.
-    TCVariable *findByNode(const TCNode *node, TCVarStack &stack)
-    {
-        const TCNodeCache &cache = node->cache;
-        if (cache.preparation == m_preparation && cache.owner == stack.function && cache.owner) {
-            if (cache.slot >= 0) {
-                if (TCVariable *variable = m_slots[stack.slotBase + static_cast<size_t>(cache.slot)])
-                    return variable;
-            }
-            return m_globalFirst[static_cast<size_t>(cache.symbol)];
-        }
-        return findByNodeSlow(node, stack);
-    }
-    TCVariable *findByNodeSlow(const TCNode *node, TCVarStack &stack);
-    // `slot`: the name's slot in the stack's function when known, -1 to look it up.
+    // A new variable at the end of a stack; `slot`: the name's slot in the stack's function when
+    // known, -1 to look it up.
     TCVariable &appendVariable(TCVarStack &stack, int symbol, int slot = -1);
-    // A new int variable at the end of a call's stack, for a name with a slot in its function.
-    // Variables above the top of the call stacks hold no storage (popStack released it).
-    TCVariable &appendLocal(TCVarStack &stack, int symbol, int slot)
-    {
-        const size_t index = stack.base + stack.count++;
-        TCVariable &variable = m_variables.extend(index);
-        m_variablesTop = index + 1;
-        variable.Symbol = symbol;
-        variable.VarType = TCType::Int;
-        variable.IsArray = false;
-        variable.Unreachable = false;
-        variable.Count = 0;
-        variable.Int = 0;
-        TCVariable *&first = m_slots[stack.slotBase + static_cast<size_t>(slot)];
-        if (!first)
-            first = &variable;
-        return variable;
-    }
-    // The common declaration: one scalar int, first declared in its own function's stack. False
-    // (with nothing done) for any other.
-    bool declareSingleInt(TCVarStack &stack, const TCNode *declaration)
-    {
-        const TCNode *type = declaration->FirstChild;
-        const TCNode *single = type ? type->Next : nullptr;
-        if (!single || single->Next || type->Kind != TCType::Int || type->FirstChild)
-            return false;
-        const TCNodeCache &cache = single->cache;
-        if (cache.preparation != m_preparation || !cache.owner || cache.owner != stack.function || cache.slot < 0 ||
-            m_slots[stack.slotBase + static_cast<size_t>(cache.slot)])
-            return false;
-        appendLocal(stack, cache.symbol, cache.slot);
-        return true;
-    }
-    void bindIntArgument(TCVarStack &stack, const TCFunction &function, int index, qint32 value)
-    {
-        const int slot = function.paramSlots[static_cast<size_t>(index)];
-        if (TCVariable *variable = m_slots[stack.slotBase + static_cast<size_t>(slot)]) {
-            rebindIntArgument(*variable, value);
-            return;
-        }
-        appendLocal(stack, function.paramSymbols[static_cast<size_t>(index)], slot).Int = value;
-    }
-    void rebindIntArgument(TCVariable &variable, qint32 value);
-    void declareName(TCVarStack &stack, const TCNode *identifier, int type, bool isArray);
-    void assignValue(TCVariable &variable, const TCValue &value);
+    void declare(TCVarStack &stack, const TCCode *declaration);
+    void declareName(TCVarStack &stack, const TCCode *identifier, int type, bool isArray, const TCNode *at);
+    void assignValue(TCVariable &variable, TCValue &&value, const TCNode *at);
     TCValue valueOf(const TCVariable &variable, qint32 subscript) const;
-    void store(TCVariable &variable, qint32 subscript, const TCValue &value);
-    void resizeArray(TCVariable &variable, qint32 count);
+    void store(TCVariable &variable, qint32 subscript, const TCValue &value, const TCNode *at);
+    void resizeArray(TCVariable &variable, qint32 count, const TCNode *at);
 
-    TCValue callWithArguments(const TCFunction &function, const TCNode *arguments, int argumentCount,
-                              TCVarStack &caller);
+    // The memory budget: storage is counted before it is taken, and given back on release.
+    void chargeElements(TCArrayStorage &elements, qint64 bytes, const TCNode *at);
+    void releaseElements(TCVariable &variable);
+    qint64 storageBytes(int type, qsizetype size) const;
+
+    TCValue callWithArguments(const TCFunction &function, const TCCode *call, TCVarStack &caller);
     TCValue callHost(const QByteArray &name, TCVarStack &localstack);
     void checkStackRoom(const TCNode *node, bool call)
     {
@@ -398,9 +367,9 @@ private:
     [[noreturn]] void stepBudgetExhausted(const TCNode *node);
 
     TCSyntaxTree *m_tree = nullptr;
-    quint64 m_preparation = 0;
-    quint64 m_functionVersion = 0;
+    bool m_preparing = false;                 // functions are compiled when Prepare ends
     std::deque<TCFunction> m_functions;
+    TCCodeArena m_code;                       // the code of every script function
     QHash<QByteArray, int> m_symbolIds;
     std::vector<QByteArray> m_symbolNames;
 
@@ -415,6 +384,8 @@ private:
     int m_depth = 0;
     const TCNode *m_hostCall = nullptr;   // the call node of the running host function
     quintptr m_stackLimit = 0;   // lowest address the evaluator may use on this thread's stack
+    qint64 m_memoryBudget = kDefaultMemoryBudget;
+    qint64 m_memoryInUse = 0;
     qint64 m_stepsLeft = std::numeric_limits<qint64>::max();
 };
 

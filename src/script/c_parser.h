@@ -8,19 +8,6 @@
 #include <QString>
 #include <deque>
 
-// What the interpreter learns about a node on first use (names to slots, literal values,
-// called functions). Filled lazily; `preparation` tells which preparation it belongs to.
-struct TCNodeCache {
-    quint64 preparation = 0;
-    int symbol = -1;          // interned name (variables, declared names, calls)
-    int slot = -1;            // the name's slot in its function's stack, -1 when it has none
-    const void *owner = nullptr;   // the function whose stack `slot` refers to
-    const void *function = nullptr;   // call nodes: their entry in the function table
-    quint64 functionVersion = 0;      // which state of the function table `function` is from
-    qint32 intValue = 0;      // integer literals
-    bool intValid = false;    // false when the literal does not fit 32 bits
-};
-
 struct TCNode {
     int Kind = 0;
     int Line = 0;             // position of the token the node was built from (the operator's
@@ -29,7 +16,6 @@ struct TCNode {
     TCNode *Next = nullptr;
     TCNode *FirstChild = nullptr;
     TCNode *LastChild = nullptr;   // for appending in constant time
-    mutable TCNodeCache cache;
 
     void append(TCNode *child);
     TCNode *child(int index) const;   // 0-based; nullptr when there are fewer children

@@ -31,4 +31,9 @@ QString arraySizeOutOfRange(qint64 count)
     return QStringLiteral("Feldgröße %1 nicht möglich").arg(count);
 }
 
+QString memoryBudget(qint64 megabytes)
+{
+    return QStringLiteral("Zu viel Speicher belegt (mehr als %1 MB)").arg(megabytes);
+}
+
 } // namespace TCRuntimeText

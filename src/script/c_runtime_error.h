@@ -26,4 +26,5 @@ inline const char *stepBudget() { return "Schrittbudget des Laufs aufgebraucht";
 QString numberOutOfRange(const QByteArray &digits);
 QString indexOutOfRange(qint64 index);
 QString arraySizeOutOfRange(qint64 count);
+QString memoryBudget(qint64 megabytes);
 }

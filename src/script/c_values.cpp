@@ -23,6 +23,16 @@ TCValue NewStringData(const QByteArray &value)
     return result;
 }
 
+TCValue NewStringData(QByteArray &&value)
+{
+    TCValue result;
+    result.VarType = TCType::String;
+    if (value.size() > kMaxStringLength)
+        value.truncate(kMaxStringLength);
+    result.Str = std::move(value);
+    return result;
+}
+
 bool truthOf(const TCValue &value)
 {
     switch (value.VarType) {

@@ -15,6 +15,7 @@ constexpr int kMaxStringLength = 255;
 struct TCArrayStorage {
     std::vector<qint32> numbers;
     std::vector<QByteArray> strings;
+    qint64 charged = 0;   // bytes counted against the interpreter's memory budget
 
     qsizetype size(int type) const;
     void resize(int type, qsizetype size);
@@ -50,6 +51,7 @@ inline TCValue NewBoolData(bool value)
 }
 
 TCValue NewStringData(const QByteArray &value);   // cut to 255 bytes
+TCValue NewStringData(QByteArray &&value);        // the same, taking over the text
 
 // A string as the language keeps it: its first 255 bytes.
 inline QByteArray cutString(const QByteArray &text)

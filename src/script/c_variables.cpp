@@ -48,6 +48,20 @@ TCVariable *TCInterpreterEx::find(TCVarStack &stack, int symbol)
     return findGlobal(symbol);
 }
 
+// The lookup by name of the host's operations: a call's own few variables are compared by name,
+// which costs less than hashing it; the globals are found through the symbol table.
+TCVariable *TCInterpreterEx::findNamed(TCVarStack &stack, const QByteArray &name)
+{
+    if (stack.store != &m_globals) {
+        for (size_t i = stack.base; i < stack.base + stack.count; ++i) {
+            TCVariable &variable = (*stack.store)[i];
+            if (nameOf(variable.Symbol) == name)
+                return &variable;
+        }
+    }
+    return findGlobal(findSymbol(name));
+}
+
 TCVariable &TCInterpreterEx::appendVariable(TCVarStack &stack, int symbol, int slot)
 {
     TCVariableStore &store = *stack.store;
@@ -65,7 +79,7 @@ TCVariable &TCInterpreterEx::appendVariable(TCVarStack &stack, int symbol, int s
     if (!variable.Str.isNull())
         variable.Str = QByteArray();
     if (variable.Elements)
-        variable.Elements.reset();
+        releaseElements(variable);
 
     // Remember where the name is first found, for the slots and the globals.
     if (&store == &m_globals) {
@@ -93,67 +107,85 @@ TCVariable &TCInterpreterEx::appendVariable(TCVarStack &stack, int symbol, int s
 
 // A name declared again in the same stack gets a variable that lookups never reach; it keeps
 // its initial value, so it needs no storage of its own.
-void TCInterpreterEx::declareName(TCVarStack &stack, const TCNode *identifier, int type, bool isArray)
+void TCInterpreterEx::declareName(TCVarStack &stack, const TCCode *identifier, int type, bool isArray, const TCNode *at)
 {
-    const TCNodeCache &cache = resolved(identifier);
-    const int symbol = cache.symbol;
-    const bool ownSlot = cache.owner && cache.owner == stack.function && cache.slot >= 0;
+    const int symbol = identifier->Symbol;
+    const bool ownSlot = identifier->Access == TCAccess::Slot && stack.function;
     bool alreadyThere = false;
     if (stack.store == &m_globals) {
         alreadyThere = findGlobal(symbol) != nullptr;
     } else if (ownSlot) {
-        alreadyThere = m_slots[stack.slotBase + static_cast<size_t>(cache.slot)] != nullptr;
+        alreadyThere = m_slots[stack.slotBase + static_cast<size_t>(identifier->Slot)] != nullptr;
     } else {
         for (size_t i = stack.base; i < stack.base + stack.count && !alreadyThere; ++i)
             alreadyThere = (*stack.store)[i].Symbol == symbol;
     }
-    TCVariable &variable = ownSlot ? appendLocal(stack, symbol, cache.slot) : appendVariable(stack, symbol);
+    if (isArray && !alreadyThere) {
+        // Counted before the variable exists, so a refused declaration leaves nothing behind.
+        auto elements = std::make_unique<TCArrayStorage>();
+        chargeElements(*elements, storageBytes(type, kDeclaredArraySize), at);
+        elements->resize(type, kDeclaredArraySize);
+        TCVariable &variable = appendVariable(stack, symbol, ownSlot ? identifier->Slot : -1);
+        variable.VarType = type;
+        variable.IsArray = true;
+        variable.Count = static_cast<int>(kDeclaredArraySize);
+        variable.Elements = std::move(elements);
+        return;
+    }
+    TCVariable &variable = appendVariable(stack, symbol, ownSlot ? identifier->Slot : -1);
     variable.VarType = type;
     variable.IsArray = isArray;
     variable.Unreachable = alreadyThere;
-    if (isArray) {
+    if (isArray)
         variable.Count = static_cast<int>(kDeclaredArraySize);
-        if (!alreadyThere) {
-            variable.Elements = std::make_unique<TCArrayStorage>();
-            variable.Elements->resize(type, kDeclaredArraySize);
-        }
+}
+
+// A declaration: its type, then the names it declares, in order.
+void TCInterpreterEx::declare(TCVarStack &stack, const TCCode *declaration)
+{
+    const TCCode *type = declaration->First;
+    if (!type)
+        return;
+    const bool isArray = type->First && type->First->Kind == TCKind::ArrayType;
+    for (const TCCode *name = type->Next; name; name = name->Next) {
+        if (name->Kind == TCKind::Identifier)
+            declareName(stack, name, type->Kind, isArray, declaration->Source);
     }
 }
 
+// A declaration node of the host's runs in the stack by name.
 void TCInterpreterEx::Declare(TCVarStack &stack, const TCNode *declaration)
 {
-    const TCNode *type = declaration->FirstChild;
-    if (!type)
-        return;
-    if (declareSingleInt(stack, declaration))
-        return;
-    const bool isArray = type->FirstChild && type->FirstChild->Kind == TCKind::ArrayType;
-    for (const TCNode *name = type->Next; name; name = name->Next) {
-        if (name->Kind == TCKind::Identifier)
-            declareName(stack, name, type->Kind, isArray);
-    }
+    TCCodeArena arena;
+    declare(stack, compile(declaration, nullptr, {}, arena));
 }
 
 void TCInterpreterEx::AddVariable(TCVarStack &stack, const QByteArray &name, const TCValue &value)
 {
-    assignValue(appendVariable(stack, symbolOf(name)), value);
+    assignValue(appendVariable(stack, symbolOf(name)), TCValue(value), nullptr);
 }
 
 // A variable takes over a whole value (a parameter, a host's variable): its type included.
-void TCInterpreterEx::assignValue(TCVariable &variable, const TCValue &value)
+void TCInterpreterEx::assignValue(TCVariable &variable, TCValue &&value, const TCNode *at)
 {
+    if (variable.Elements)
+        releaseElements(variable);
+    std::unique_ptr<TCArrayStorage> elements;
+    if (value.IsArray) {
+        elements = value.Elements ? std::make_unique<TCArrayStorage>(*value.Elements) : std::make_unique<TCArrayStorage>();
+        elements->charged = 0;
+        qint64 bytes = storageBytes(value.VarType, elements->size(value.VarType));
+        for (const QByteArray &text : elements->strings)
+            bytes += text.size();
+        chargeElements(*elements, bytes, at);
+    }
     variable.VarType = value.VarType;
     variable.IsArray = value.IsArray;
     variable.Count = value.Count;
     variable.Int = value.Int;
     if (value.VarType == TCType::String || !variable.Str.isNull())
-        variable.Str = value.Str;
-    if (variable.Elements)
-        variable.Elements.reset();
-    if (value.IsArray) {
-        variable.Elements = value.Elements ? std::make_unique<TCArrayStorage>(*value.Elements)
-                                           : std::make_unique<TCArrayStorage>();
-    }
+        variable.Str = std::move(value.Str);
+    variable.Elements = std::move(elements);
 }
 
 // A copy of the variable, or of one element when it is an array and a subscript is given.
@@ -200,11 +232,13 @@ TCValue TCInterpreterEx::valueOf(const TCVariable &variable, qint32 subscript) c
 
 // Stores a scalar value, converted to the variable's type, into the variable or (for an array)
 // into the element; writing beyond the storage makes it grow. A scalar ignores the subscript.
-void TCInterpreterEx::store(TCVariable &variable, qint32 subscript, const TCValue &value)
+void TCInterpreterEx::store(TCVariable &variable, qint32 subscript, const TCValue &value, const TCNode *at)
 {
     const int type = variable.VarType;
     if (!variable.IsArray) {
-        if (type == TCType::String)
+        if (type == TCType::String && value.VarType == TCType::String && value.Str.size() <= kMaxStringLength)
+            variable.Str = value.Str;
+        else if (type == TCType::String)
             variable.Str = cutString(stringFrom(value.VarType, value.Int, value.Str));
         else if (type == TCType::Bool)
             variable.Int = boolFrom(value.VarType, value.Int, value.Str) ? 1 : 0;
@@ -218,11 +252,16 @@ void TCInterpreterEx::store(TCVariable &variable, qint32 subscript, const TCValu
     if (!variable.Elements)
         variable.Elements = std::make_unique<TCArrayStorage>();
     TCArrayStorage &elements = *variable.Elements;
-    if (k >= elements.size(type))
+    if (k >= elements.size(type)) {
+        chargeElements(elements, storageBytes(type, k + 1) - storageBytes(type, elements.size(type)), at);
         elements.resize(type, k + 1);
-    if (type == TCType::String)
-        elements.strings[static_cast<size_t>(k)] = cutString(stringFrom(value.VarType, value.Int, value.Str));
-    else if (type == TCType::Bool)
+    }
+    if (type == TCType::String) {
+        QByteArray text = cutString(stringFrom(value.VarType, value.Int, value.Str));
+        QByteArray &element = elements.strings[static_cast<size_t>(k)];
+        chargeElements(elements, text.size() - element.size(), at);
+        element = std::move(text);
+    } else if (type == TCType::Bool)
         elements.numbers[static_cast<size_t>(k)] = boolFrom(value.VarType, value.Int, value.Str) ? 1 : 0;
     else
         elements.numbers[static_cast<size_t>(k)] = intFrom(value.VarType, value.Int, value.Str);
@@ -230,26 +269,63 @@ void TCInterpreterEx::store(TCVariable &variable, qint32 subscript, const TCValu
 
 // The count changes; a string array gets count + 10 empty elements, an int or bool array keeps
 // its elements and grows when it has fewer than count + 1 slots. A scalar only keeps the count.
-void TCInterpreterEx::resizeArray(TCVariable &variable, qint32 count)
+void TCInterpreterEx::resizeArray(TCVariable &variable, qint32 count, const TCNode *at)
 {
     count = std::max(count, 0);
-    variable.Count = count;
-    if (!variable.IsArray)
+    if (!variable.IsArray) {
+        variable.Count = count;
         return;
+    }
     if (variable.VarType == TCType::String) {
-        variable.Elements = std::make_unique<TCArrayStorage>();
-        variable.Elements->resize(TCType::String, count + kStringArrayExtra);
+        if (variable.Elements)
+            releaseElements(variable);
+        auto elements = std::make_unique<TCArrayStorage>();
+        chargeElements(*elements, storageBytes(TCType::String, count + kStringArrayExtra), at);
+        elements->resize(TCType::String, count + kStringArrayExtra);
+        variable.Elements = std::move(elements);
+        variable.Count = count;
         return;
     }
     if (!variable.Elements)
         variable.Elements = std::make_unique<TCArrayStorage>();
-    if (variable.Elements->size(variable.VarType) < count + 1)
-        variable.Elements->resize(variable.VarType, count + 1);
+    TCArrayStorage &elements = *variable.Elements;
+    const qsizetype size = elements.size(variable.VarType);
+    if (size < count + 1) {
+        chargeElements(elements, storageBytes(variable.VarType, count + 1) - storageBytes(variable.VarType, size), at);
+        elements.resize(variable.VarType, count + 1);
+    }
+    variable.Count = count;
+}
+
+qint64 TCInterpreterEx::storageBytes(int type, qsizetype size) const
+{
+    return static_cast<qint64>(size) * (type == TCType::String ? qint64(sizeof(QByteArray)) : qint64(sizeof(qint32)));
+}
+
+// Counts storage an array is about to take (its slots, and the bytes of the strings stored in
+// them); past the budget the run ends instead, where `at`
+// is (or the running host call).
+void TCInterpreterEx::chargeElements(TCArrayStorage &elements, qint64 bytes, const TCNode *at)
+{
+    if (bytes > 0 && m_memoryInUse + bytes > m_memoryBudget) {
+        const TCNode *where = at ? at : m_hostCall;
+        raiseRuntimeError(TCRuntimeText::memoryBudget(m_memoryBudget >> 20), where ? where->Line : 0,
+                          where ? where->Column : 0);
+    }
+    m_memoryInUse += bytes;
+    elements.charged += bytes;
+}
+
+// Gives back what an array holds (the slots and the text of its strings).
+void TCInterpreterEx::releaseElements(TCVariable &variable)
+{
+    m_memoryInUse -= variable.Elements->charged;
+    variable.Elements.reset();
 }
 
 TCValue TCInterpreterEx::CopyVariable(TCVarStack &stack, const QByteArray &name, qint32 subscript)
 {
-    TCVariable *variable = find(stack, findSymbol(name));
+    TCVariable *variable = findNamed(stack, name);
     if (!variable) {
         showVariableMessage(QString(), QStringLiteral("Konnte Var ") + decodeWindows1252(name) + QStringLiteral(" nicht kopieren!"));
         return {};
@@ -273,64 +349,70 @@ QString notSetText(const QByteArray &name)
 
 qint32 TCInterpreterEx::GetVarInt(TCVarStack &stack, const QByteArray &name, qint32 subscript)
 {
-    TCVariable *variable = find(stack, findSymbol(name));
+    TCVariable *variable = findNamed(stack, name);
     if (!variable) {
         showVariableMessage(QString(), notFoundText(name));
         return 0;
     }
+    if (!variable->IsArray)
+        return intFrom(variable->VarType, variable->Int, variable->Str);
     const TCValue value = valueOf(*variable, subscript < -1 ? -1 : subscript);
     return intFrom(value.VarType, value.Int, value.Str);
 }
 
 bool TCInterpreterEx::GetVarBool(TCVarStack &stack, const QByteArray &name, qint32 subscript)
 {
-    TCVariable *variable = find(stack, findSymbol(name));
+    TCVariable *variable = findNamed(stack, name);
     if (!variable) {
         showVariableMessage(QString(), notFoundText(name));
         return false;
     }
+    if (!variable->IsArray)
+        return boolFrom(variable->VarType, variable->Int, variable->Str);
     const TCValue value = valueOf(*variable, subscript < -1 ? -1 : subscript);
     return boolFrom(value.VarType, value.Int, value.Str);
 }
 
 QByteArray TCInterpreterEx::GetVarString(TCVarStack &stack, const QByteArray &name, qint32 subscript)
 {
-    TCVariable *variable = find(stack, findSymbol(name));
+    TCVariable *variable = findNamed(stack, name);
     if (!variable) {
         showVariableMessage(QString(), notFoundText(name));
         return QByteArray();
     }
+    if (!variable->IsArray)
+        return stringFrom(variable->VarType, variable->Int, variable->Str);
     const TCValue value = valueOf(*variable, subscript < -1 ? -1 : subscript);
     return stringFrom(value.VarType, value.Int, value.Str);
 }
 
 void TCInterpreterEx::SetVarInt(TCVarStack &stack, const QByteArray &name, qint32 subscript, qint32 value)
 {
-    if (TCVariable *variable = find(stack, findSymbol(name)))
-        store(*variable, subscript, NewIntData(value));
+    if (TCVariable *variable = findNamed(stack, name))
+        store(*variable, subscript, NewIntData(value), nullptr);
     else
         showVariableMessage(QString(), notSetText(name));
 }
 
 void TCInterpreterEx::SetVarBool(TCVarStack &stack, const QByteArray &name, qint32 subscript, bool value)
 {
-    if (TCVariable *variable = find(stack, findSymbol(name)))
-        store(*variable, subscript, NewBoolData(value));
+    if (TCVariable *variable = findNamed(stack, name))
+        store(*variable, subscript, NewBoolData(value), nullptr);
     else
         showVariableMessage(QString(), notSetText(name));
 }
 
 void TCInterpreterEx::SetVarString(TCVarStack &stack, const QByteArray &name, qint32 subscript, const QByteArray &value)
 {
-    if (TCVariable *variable = find(stack, findSymbol(name)))
-        store(*variable, subscript, NewStringData(value));
+    if (TCVariable *variable = findNamed(stack, name))
+        store(*variable, subscript, NewStringData(value), nullptr);
     else
         showVariableMessage(QString(), notSetText(name));
 }
 
 int TCInterpreterEx::GetArraySize(TCVarStack &stack, const QByteArray &name)
 {
-    if (TCVariable *variable = find(stack, findSymbol(name)))
+    if (TCVariable *variable = findNamed(stack, name))
         return variable->Count;
     showVariableMessage(QStringLiteral("getarraysize"),
                         QStringLiteral("variable ") + decodeWindows1252(name) + QStringLiteral(" nicht gefunden"));
@@ -343,8 +425,8 @@ void TCInterpreterEx::SetArraySize(TCVarStack &stack, const QByteArray &name, qi
         raiseRuntimeError(TCRuntimeText::arraySizeOutOfRange(count), m_hostCall ? m_hostCall->Line : 0,
                           m_hostCall ? m_hostCall->Column : 0);
     }
-    if (TCVariable *variable = find(stack, findSymbol(name))) {
-        resizeArray(*variable, count);
+    if (TCVariable *variable = findNamed(stack, name)) {
+        resizeArray(*variable, count, nullptr);
         return;
     }
     showVariableMessage(QStringLiteral("setarraysize"),

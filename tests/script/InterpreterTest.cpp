@@ -319,6 +319,72 @@ TEST_F(ScriptFixture, FreeGlobalsEmptiesTheGlobals)
     EXPECT_EQ(recorder.messages().size(), 1);
 }
 
+// Storage is counted while a run holds it: recursion that keeps a big array in every frame, one
+// array grown beyond the budget, strings stored into an array and a host's setArraySize all end
+// the run at the place that asked; what the frames held is given back as they unwind.
+TEST_F(ScriptFixture, MemoryBudgetEndsTheRunWhereStorageWouldPassIt)
+{
+    struct Case {
+        const char *source;
+        const char *where;
+    };
+    const Case cases[] = {
+        {"void f() { string a[]; a[999999] = \"\"; f(); } void main() { f(); }", "Zeile 1, Spalte 25"},
+        {"void main() { int a[]; a[999999] = 1; }", "Zeile 1, Spalte 25"},
+        {"void main() { string a[]; int i; i = 0; while (i < 99999) { a[i] = \"0123456789012345678901234567890123456789\"; i++; } }",
+         "Zeile 1, Spalte 62"},
+        {"int g[]; void main() { grow(); }", "Zeile 1, Spalte 28"},
+    };
+    onInitialize = [](TCInterpreterEx &sender) { sender.RegisterFunction("grow", TCType::Void, {}); };
+    onHost = [this](TCInterpreterEx &sender, const QByteArray &name, TCVarStack &) -> std::optional<TCValue> {
+        if (name == "grow")
+            sender.SetArraySize(interpreter.Globals(), "g", 999999);
+        return std::nullopt;
+    };
+    for (const Case &c : cases) {
+        load(c.source);
+        interpreter.setMemoryBudget(qint64(3) << 20);
+        try {
+            run();
+            ADD_FAILURE() << "no runtime error: " << c.source;
+        } catch (const TCRuntimeError &error) {
+            EXPECT_EQ(error.text.toStdString(), std::string("Laufzeitfehler im C-Interpreter:\rZu viel Speicher belegt "
+                                                            "(mehr als 3 MB) (") + c.where + ").")
+                << c.source;
+        }
+        interpreter.FreeGlobals();
+        EXPECT_EQ(interpreter.memoryInUse(), 0) << c.source;
+    }
+    EXPECT_EQ(TCInterpreterEx::kDefaultMemoryBudget, qint64(512) << 20);
+}
+
+// Functions registered after the preparation are found by calls compiled before.
+TEST_F(ScriptFixture, FunctionRegisteredLaterIsCalledByCompiledCode)
+{
+    load("int main() { return late(4); }");
+    interpreter.RegisterFunction("late", TCType::Int, {TCInterpreterEx::MakeParam("i1", TCType::Int)});
+    onHost = [](TCInterpreterEx &sender, const QByteArray &, TCVarStack &stack) -> std::optional<TCValue> {
+        return NewIntData(sender.GetVarInt(stack, "i1", -1) + 1);
+    };
+    EXPECT_EQ(run().Int, 5);
+}
+
+// A handler given with the registration is called directly; the by-name host is not asked.
+TEST_F(ScriptFixture, HandlerGivenAtRegistrationIsCalledDirectly)
+{
+    onInitialize = [](TCInterpreterEx &sender) {
+        sender.RegisterFunction("joined", TCType::String,
+                                {TCInterpreterEx::MakeParam("s1", TCType::String), TCInterpreterEx::MakeParam("i1", TCType::Int)},
+                                [&sender](TCVarStack &stack) -> std::optional<TCValue> {
+                                    return NewStringData(sender.GetVarString(stack, "s1", -1) + '/' +
+                                                         sender.GetVarString(stack, "i1", -1));
+                                });
+    };
+    load("string main() { return joined(\"a\", 7); }");
+    EXPECT_EQ(run().Str, QByteArray("a/7"));
+    EXPECT_TRUE(hostCalls.isEmpty());
+}
+
 } // namespace
 
 TEST_F(ScriptFixture, StepBudgetEndsEndlessLoopsAndRecursion)
