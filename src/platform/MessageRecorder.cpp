@@ -21,3 +21,11 @@ MessageAnswer MessageRecorder::respond(const Message &message)
         onShown(message, answer);
     return answer;
 }
+
+QStringList MessageRecorder::boxes() const
+{
+    QStringList list;
+    for (const Message &message : m_messages)
+        list << message.caption + QLatin1Char('|') + message.text;
+    return list;
+}

@@ -5,6 +5,7 @@
 #include "MessageService.h"
 
 #include <QList>
+#include <QStringList>
 
 class MessageRecorder {
 public:
@@ -18,6 +19,8 @@ public:
     void queueAnswer(MessageAnswer answer) { m_answers.append(answer); }
 
     const QList<Message> &messages() const { return m_messages; }
+    // Every box as "caption|text", in order: the form tests compare.
+    QStringList boxes() const;
     void clear() { m_messages.clear(); }
 
     // Called for each box after it has been recorded and answered (a tool prints it here).

@@ -42,10 +42,7 @@ ScriptRunResult ControlsSession::runMain(const QByteArray &body, const QByteArra
 
 QStringList ControlsSession::boxes() const
 {
-    QStringList list;
-    for (const Message &m : recorder.messages())
-        list << m.caption + QLatin1Char('|') + m.text;
-    return list;
+    return recorder.boxes();
 }
 
 void clickOn(QWidget *widget)

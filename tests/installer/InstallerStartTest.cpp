@@ -18,14 +18,6 @@
 
 namespace {
 
-QStringList boxes(const MessageRecorder &recorder)
-{
-    QStringList list;
-    for (const Message &m : recorder.messages())
-        list << m.caption + QLatin1Char('|') + m.text;
-    return list;
-}
-
 // A folder with a package "setup.kvsp" holding `script`; returns the path of the program
 // "setup" beside it (the program itself need not exist: only its path matters).
 QString setupWithScript(const QString &name, const QByteArray &script)
@@ -76,7 +68,7 @@ TEST(InstallerStart, WithoutAPackageShowsTheCriticalBoxAndEnds)
     EXPECT_FALSE(form.isPrepared());
     EXPECT_EQ(form.exitCode(), TForm1::ExitNotStarted);
     EXPECT_FALSE(form.Timer1.isActive());
-    EXPECT_EQ(boxes(recorder), QStringList{QStringLiteral("Kritischer Fehler|Install Script ") + folder +
+    EXPECT_EQ(recorder.boxes(), QStringList{QStringLiteral("Kritischer Fehler|Install Script ") + folder +
                                            QStringLiteral("/setup.kvsp nicht gefunden.")});
     ASSERT_EQ(recorder.messages().size(), 1);
     EXPECT_EQ(recorder.messages().first().icon, MessageIcon::Error);
@@ -120,7 +112,7 @@ TEST(InstallerStart, ScriptsThatCannotRunEndWithTheirBoxes)
         }
         EXPECT_EQ(startAndRun(program), TForm1::ExitNotStarted) << c.name;
         ASSERT_FALSE(recorder.messages().isEmpty()) << c.name;
-        EXPECT_EQ(boxes(recorder).last(), c.lastBox) << c.name;
+        EXPECT_EQ(recorder.boxes().last(), c.lastBox) << c.name;
     }
 }
 
@@ -131,7 +123,7 @@ TEST(InstallerStart, RunsMainOnceAndWritesNothingOfItsOwn)
                                             "int runs;\r\nvoid main()\r{\n runs++;\r\n messageBox(inttostr(runs));\n}\n");
     const QStringList before = QDir(QFileInfo(program).path()).entryList(QDir::Files);
     EXPECT_EQ(startAndRun(program), TForm1::ExitFinished);
-    EXPECT_EQ(boxes(recorder), QStringList{QStringLiteral("Messagebox|1")});
+    EXPECT_EQ(recorder.boxes(), QStringList{QStringLiteral("Messagebox|1")});
     EXPECT_EQ(QDir(QFileInfo(program).path()).entryList(QDir::Files), before);
 }
 
@@ -152,5 +144,5 @@ TEST(InstallerStart, AHostFunctionsErrorIsShownWithTheFunctionsNameAndEndsTheRun
         throw ScriptHostError(QStringLiteral("Das Ziel ist schreibgeschützt."));
     });
     EXPECT_EQ(runScript(run, "void main() { messageBox(\"a\"); messageBox(\"b\"); }"), ScriptRunResult::RuntimeError);
-    EXPECT_EQ(boxes(recorder), QStringList{QStringLiteral("Fehler|messageBox: Das Ziel ist schreibgeschützt.")});
+    EXPECT_EQ(recorder.boxes(), QStringList{QStringLiteral("Fehler|messageBox: Das Ziel ist schreibgeschützt.")});
 }

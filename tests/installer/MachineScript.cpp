@@ -19,8 +19,7 @@ MachineRun runMachineScript(const TXML &package, UninstallData &uninstall, const
     installMachineScriptFunctions(run.host(), package, uninstall);
     MachineRun result;
     result.result = runScript(run, "void main()\n{\n" + body + "\n}\n");
-    for (const Message &m : recorder.messages())
-        result.boxes << m.caption + QLatin1Char('|') + m.text;
+    result.boxes = recorder.boxes();
     return result;
 }
 

@@ -29,10 +29,7 @@ QStringList runWithPackage(const TXML &package, const QByteArray &body)
     installPackageScriptFunctions(run.host(), package);
     const QByteArray script = "void main()\n{\n" + body + "\n}\n";
     EXPECT_EQ(runScript(run, script), ScriptRunResult::Finished) << script.constData();
-    QStringList boxes;
-    for (const Message &m : recorder.messages())
-        boxes << m.caption + QLatin1Char('|') + m.text;
-    return boxes;
+    return recorder.boxes();
 }
 
 // The one box that shows `expression`.

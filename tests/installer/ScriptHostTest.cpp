@@ -12,14 +12,6 @@
 
 namespace {
 
-QStringList boxes(const MessageRecorder &recorder)
-{
-    QStringList list;
-    for (const Message &m : recorder.messages())
-        list << m.caption + QLatin1Char('|') + m.text;
-    return list;
-}
-
 // Runs a script's main through the run path and returns every box it showed.
 QStringList runBoxes(const QByteArray &script, ScriptRunResult expected = ScriptRunResult::Finished,
                      QList<MessageAnswer> answers = {})
@@ -29,7 +21,7 @@ QStringList runBoxes(const QByteArray &script, ScriptRunResult expected = Script
         recorder.queueAnswer(answer);
     ScriptHostRun run;
     EXPECT_EQ(runScript(run, script), expected) << script.constData();
-    return boxes(recorder);
+    return recorder.boxes();
 }
 
 TEST(ScriptHost, RegistersTheBasicFunctionsInTableOrderWithTheirParameters)
@@ -185,7 +177,7 @@ TEST(ScriptHostRun, RuntimeErrorIsShownAndTheGlobalsAreFreed)
     ScriptHostRun run;
     ASSERT_TRUE(run.load("int g;\r\nvoid main()\r{\n g = 1; g = g + \"x\"; }"));
     EXPECT_EQ(run.runMain(), ScriptRunResult::RuntimeError);
-    EXPECT_EQ(boxes(recorder).join(QLatin1Char('\n')).toStdString(),
+    EXPECT_EQ(recorder.boxes().join(QLatin1Char('\n')).toStdString(),
               "Fehler|Laufzeitfehler im C-Interpreter:\rParameter in arithmetischer Anweisung nicht kompatibel (Zeile 4, Spalte 14).");
     EXPECT_EQ(recorder.messages()[0].icon, MessageIcon::Error);
     EXPECT_EQ(run.interpreter().Globals().size(), 0u);

@@ -50,10 +50,7 @@ protected:
 
     QStringList captions() const
     {
-        QStringList list;
-        for (const Message &m : recorder.messages())
-            list << m.caption + QLatin1Char('|') + m.text;
-        return list;
+        return recorder.boxes();
     }
 
     MessageRecorder recorder;
