@@ -4,6 +4,7 @@
 #include "c_scanner.h"
 
 #include "c_kinds.h"
+#include "c_values.h"
 #include "platform/Codec.h"
 
 #include <cstring>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kMaxText = 255;
+constexpr int kMaxText = kMaxStringLength;
 const char kOperatorChars[] = "=(){}<>;,+-*/!%[]";
 
 // Keywords in the order the scanner compares them; "TYPEDEF" and "STRUCT" are recognised as
@@ -103,7 +104,8 @@ class LineCutter {
 public:
     LineCutter(std::vector<RawToken> &out, int line) : m_out(out), m_line(line) {}
 
-    // Pass 1, step 3: the accumulating walk over one prepared line.
+    // Cuts one prepared line (indentation and repeated spaces gone) into token texts, walking its
+    // characters with an accumulated text and an in-string flag.
     void cut(const QByteArray &line)
     {
         QByteArray acc;
@@ -180,7 +182,8 @@ bool mergesWith(const QByteArray &first, const QByteArray &second)
     return false;
 }
 
-// Pass 2: a merged token is never merged a second time ("===" gives "==" and "=").
+// Merges adjacent one-character operators into two-character ones; a merged token is never
+// merged a second time ("===" gives "==" and "=").
 std::vector<RawToken> mergeOperators(const std::vector<RawToken> &tokens)
 {
     std::vector<RawToken> merged;
@@ -239,7 +242,7 @@ QByteArray hexToDecimal(const QByteArray &text)
     return QByteArray::number(static_cast<qint32>(value));
 }
 
-// Pass 3: a later rule overrides an earlier one.
+// Classifies a token text by the fixed vocabulary; a later rule overrides an earlier one.
 int classify(RawToken &token)
 {
     const QByteArray &text = token.text;
@@ -280,7 +283,7 @@ char charCodeValue(const QByteArray &text)
     return static_cast<char>(value & 0xFF);
 }
 
-// Pass 4: literals lose their quotes, character codes become strings, words become function
+// Finishes the tokens: literals lose their quotes, character codes become strings, words become function
 // names when "(" follows them and identifiers otherwise.
 void finish(std::vector<RawToken> &tokens)
 {

@@ -52,7 +52,6 @@ class TCTokenCursor {
 public:
     explicit TCTokenCursor(TCToken *first = nullptr) : m_current(first) {}
     TCToken *take();
-    int takeKind() { return take()->Kind; }
     TCToken *look() const { return m_current; }
     void set(TCToken *token) { m_current = token; }
 
