@@ -30,7 +30,9 @@ endfunction()
 function(kv_add_e2e_test name)
   cmake_parse_arguments(ARG "" "" "COMMAND" ${ARGN})
   add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${ARG_COMMAND})
-  set_tests_properties(${name} PROPERTIES LABELS e2e ENVIRONMENT "ALSOFT_DRIVERS=null")
+  # Alone on the machine: the drivers wait for windows and files with time-outs that a parallel
+  # compile or fuzz run can stretch past.
+  set_tests_properties(${name} PROPERTIES LABELS e2e ENVIRONMENT "ALSOFT_DRIVERS=null" RUN_SERIAL TRUE)
 endfunction()
 
 # Adds every subfolder of the calling folder that has a CMakeLists.txt (one per program or benchmark).

@@ -32,6 +32,15 @@ QByteArray readAll(const QString &file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The file once it has `size` bytes, waiting for the game to write it (a loaded machine is slow).
+QByteArray waitForFile(const QString &file, qsizetype size)
+{
+    QByteArray bytes;
+    for (int waited = 0; waited < 15000 && (bytes = readAll(file)).size() != size; waited += 100)
+        pause(100);
+    return bytes;
+}
+
 qint32 field(const QByteArray &bytes, int offset)
 {
     return qFromLittleEndian<qint32>(bytes.constData() + offset);
@@ -112,8 +121,7 @@ int main(int argc, char **argv)
     screenshot("6-save-dialog");
     typeText(first);
     xdotool({"key", "Return"});
-    pause(800);
-    const QByteArray saved = readAll(first);
+    const QByteArray saved = waitForFile(first, 356);
     check(saved.size() == 356, "the saved game has 356 bytes");
     if (saved.size() == 356) {
         check(field(saved, 0) == 1 && field(saved, 4) == 2, "the saved game has tag 1 and version 2");
@@ -135,9 +143,11 @@ int main(int argc, char **argv)
     screenshot("8-open-dialog");
     typeText(first);
     xdotool({"key", "Return"});
-    pause(800);
+    const QString question = findWindow(QStringLiteral("^Question$"), 15000);
+    check(!question.isEmpty(), "loading over a running game asks first");
+    pause(300);
     screenshot("9-question");
-    xdotool({"key", "Return"});  // Yes: the running game may go
+    key(question, "Return");  // Yes: the running game may go
     pause(800);
     screenshot("10-loaded");
 
@@ -146,8 +156,7 @@ int main(int argc, char **argv)
     pause(500);
     typeText(second);
     xdotool({"key", "Return"});
-    pause(800);
-    check(readAll(second) == saved, "the loaded game saves to the same bytes");
+    check(waitForFile(second, 356) == saved, "the loaded game saves to the same bytes");
 
     // Close: the running game is thrown away after the question.
     key(window, "alt+f");
