@@ -155,13 +155,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", (home.path() + "/.runtime").toLocal8Bit());
-    QDir().mkpath(home.path() + "/.runtime");
-    QFile::setPermissions(home.path() + "/.runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("KV_SYSTEM_REGISTRY_DIR", (home.path() + "/machine").toLocal8Bit());
+    useHome(home.path());
     QGuiApplication app(argc, argv);
     installerProgram = QString::fromLocal8Bit(argv[1]);
     kvspProgram = QString::fromLocal8Bit(argv[2]);

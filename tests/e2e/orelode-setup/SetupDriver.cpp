@@ -232,17 +232,12 @@ int main(int argc, char **argv)
     }
     QTemporaryDir homeDir;
     home = homeDir.path();
-    for (const char *folder : {".config", ".local/share/applications", ".cache", ".runtime", "Desktop", "Documents", "machine"})
+    useHome(home);
+    // A desktop has these folders before anything is installed.
+    for (const char *folder : {".local/share/applications", "Desktop", "Documents"})
         QDir().mkpath(home + '/' + folder);
-    QFile::setPermissions(home + "/.runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("HOME", QFile::encodeName(home));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home + "/.cache"));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + "/.runtime"));
     qputenv("XDG_DESKTOP_DIR", QFile::encodeName(home + "/Desktop"));
     qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(home + "/Documents"));
-    qputenv("KV_SYSTEM_REGISTRY_DIR", QFile::encodeName(home + "/machine"));
     qputenv("ORELODE_HIGHSCORE_URL", "http://127.0.0.1:9/");
     qputenv("ALSOFT_DRIVERS", "null");
     QGuiApplication app(argc, argv);

@@ -56,10 +56,7 @@ int main(int argc, char **argv)
     }
     QTemporaryDir home;
     // The driver's own highscore check reads the game's file in the same temporary home.
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toLocal8Bit());
+    useHome(home.path());
     qputenv("XDG_DOCUMENTS_DIR", (home.path() + "/Documents").toLocal8Bit());
     qputenv("ORELODE_HIGHSCORE_URL", "http://127.0.0.1:9/");
     qputenv("ALSOFT_DRIVERS", "null");

@@ -1,6 +1,8 @@
 // xdotool commands, waits and screenshots for the end-to-end drivers.
 #include "XSession.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -16,6 +18,27 @@ int failureCount = 0;
 QString shotFolder;
 
 } // namespace
+
+void useHome(const QString &home)
+{
+    const struct {
+        const char *variable;
+        const char *folder;
+    } folders[] = {
+        {"HOME", ""},
+        {"XDG_CONFIG_HOME", "/.config"},
+        {"XDG_DATA_HOME", "/.local/share"},
+        {"XDG_CACHE_HOME", "/.cache"},
+        {"XDG_RUNTIME_DIR", "/.runtime"},
+        {"KV_SYSTEM_REGISTRY_DIR", "/machine"},
+    };
+    for (const auto &f : folders) {
+        const QString path = home + QLatin1String(f.folder);
+        QDir().mkpath(path);
+        qputenv(f.variable, QFile::encodeName(path));
+    }
+    QFile::setPermissions(home + QStringLiteral("/.runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
 void check(bool ok, const char *what)
 {

@@ -8,6 +8,11 @@
 
 namespace e2e {
 
+// Makes `home` the home of this process and of the programs it starts: HOME and the XDG folders
+// inside it (the runtime folder private to the user), and the registry's machine root in
+// "machine" there.
+void useHome(const QString &home);
+
 // Prints "ok: what" or "FAILED: what" and counts the failures.
 void check(bool ok, const char *what);
 int failures();
