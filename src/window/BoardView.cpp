@@ -3,6 +3,7 @@
 #include "BoardView.h"
 
 #include "BoardPicture.h"
+#include "CursorPainter.h"
 #include "game/Game.h"
 #include "OverlayPainter.h"
 #include "PauseBitmap.h"
@@ -114,6 +115,11 @@ void BoardView::ComposeFrame(bool tick)
                 changes |= ageEntry(i);
             ++i;
         }
+        if (m_keyboardCursor) {
+            if (!painter.isActive())
+                painter.begin(&m_frame);
+            DrawKeyboardCursor(painter, *m_keyboardCursor);
+        }
     }
     // The frame shows the ages before this tick; the next compose draws the new ones.
     m_dirty = changes;
@@ -121,6 +127,17 @@ void BoardView::ComposeFrame(bool tick)
     // Run last: the handler may queue overlays or paint, which composes again.
     for (int k = 0; k < bannersEnded; ++k)
         bannerEnded();
+}
+
+void BoardView::setKeyboardCursor(std::optional<CellPos> cell)
+{
+    if (cell == m_keyboardCursor)
+        return;
+    m_keyboardCursor = cell;
+    m_dirty = true;
+    // During a push the frame shows the animation; the cursor comes with the next compose.
+    if (!m_game.Busy)
+        ComposeFrame(false);
 }
 
 bool BoardView::ageEntry(int i)

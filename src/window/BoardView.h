@@ -20,6 +20,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class Game;
 
@@ -69,6 +70,10 @@ public:
     // while paused.
     void ComposeFrame(bool tick);
     void DeletePersistentTexts() { deletePersistentTexts(); }
+    // The keyboard cursor's frame over a cell, drawn over the board and its overlays; nothing
+    // hides it. The frame shows it at once unless a board move is being animated.
+    void setKeyboardCursor(std::optional<CellPos> cell);
+    std::optional<CellPos> keyboardCursor() const { return m_keyboardCursor; }
 
     const SequenceQueue &sequences() const { return m_queue; }
     // The pause picture in the language of its last showing.
@@ -100,6 +105,7 @@ private:
     bool m_showsPause = false;
     QList<CellPos> m_labelledCells;  // gold-block labels written since the last DrawBoard
     int m_labelledSize = 0;
+    std::optional<CellPos> m_keyboardCursor;
     std::function<void()> m_repaint;
     std::function<void()> m_levelBannerEnded;
 };

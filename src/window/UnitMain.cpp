@@ -3,6 +3,7 @@
 
 #include "BossKey.h"
 #include "CoverForm.h"
+#include "KeyboardPlay.h"
 #include "MainActions.h"
 #include "MainInput.h"
 #include "PaintBox.h"
@@ -122,12 +123,18 @@ void TformMain::createComponents()
     window.paintBoxOrigin = [this] { return PaintBox1->pos(); };
     window.boardSize = [this] { return m_view.size(); };
     m_input = std::make_unique<MainInput>(m_game, std::move(window));
+    m_keyboard = std::make_unique<KeyboardPlay>(*m_input, [this](std::optional<CellPos> cell) {
+        m_view.setKeyboardCursor(cell);
+    });
 
     connect(PaintBox1, &TPaintBox::mousePressed, this,
             [this](int x, int y, Qt::MouseButton button) { m_input->PaintBox1MouseDown(x, y, button); });
     connect(PaintBox1, &TPaintBox::mouseReleased, this,
             [this](int x, int y, Qt::MouseButton button) { m_input->PaintBox1MouseUp(x, y, button); });
-    connect(PaintBox1, &TPaintBox::mouseMoved, this, [this](int x, int y) { m_input->PaintBox1MouseMove(x, y); });
+    connect(PaintBox1, &TPaintBox::mouseMoved, this, [this](int x, int y) {
+        m_keyboard->mouseMoved(QPoint(x, y));
+        m_input->PaintBox1MouseMove(x, y);
+    });
     connect(PaintBox1, &TPaintBox::mouseLeft, this, [this] { m_input->PaintBox1MouseLeave(); });
 
     m_view.setRepaintHandler([this] { PaintBox1->showFrame(m_view.frame(), true); });
@@ -268,7 +275,13 @@ void TformMain::FormResize()
 
 void TformMain::keyPressEvent(QKeyEvent *event)
 {
-    // FormKeyPress: W advances early.
+    // The arrows, Space and Enter play on the board; FormKeyPress: W advances early.
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (m_keyboard->keyPressed(event->key(), event->isAutoRepeat())) {
+            event->accept();
+            return;
+        }
+    }
     const QString text = event->text();
     if (text.size() == 1)
         m_game.KeyPressed(text.at(0));

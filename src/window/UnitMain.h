@@ -17,6 +17,7 @@
 #include <memory>
 
 class BossKey;
+class KeyboardPlay;
 class MainActions;
 class MainInput;
 class QColorDialog;
@@ -48,6 +49,7 @@ public:
     MainActions &actions() { return *m_actions; }
     StatusDisplays &displays() { return *m_displays; }
     MainInput &input() { return *m_input; }
+    KeyboardPlay &keyboard() { return *m_keyboard; }
     TPaintBox *paintBox() const { return PaintBox1; }
     int colour1() const { return Colour1; }
     int colour2() const { return Colour2; }
@@ -150,6 +152,7 @@ private:
     MainActions *m_actions = nullptr;
     std::unique_ptr<StatusDisplays> m_displays;
     std::unique_ptr<MainInput> m_input;
+    std::unique_ptr<KeyboardPlay> m_keyboard;
     BossKey *m_bossKey = nullptr;
     TCoverForm *CoverForm = nullptr;
 
