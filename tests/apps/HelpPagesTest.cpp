@@ -57,12 +57,16 @@ public:
 
 TEST(HelpPages, ShowEveryKeyAsAKey)
 {
-    const char *keys[] = {"F1", "F2", "F3", "F5", "F10", "W", "Esc", "q-w-e"};
+    // The arrows and Enter play on the board; Space has a name in each language.
+    const char *keys[] = {"F1", "F2", "F3", "F5", "F10", "W", "Esc", "q-w-e", "←", "→", "↑", "↓", "Enter"};
+    const char *spaceKey[] = {"Leertaste", "Space"};
     for (const HelpPage &page : Pages) {
         const QString html = readPage(page);
         ASSERT_FALSE(html.isEmpty()) << page.folder;
-        for (const char *key : keys) {
-            const QString marked = QStringLiteral("<kbd>%1</kbd>").arg(QLatin1String(key));
+        QList<const char *> shown(std::begin(keys), std::end(keys));
+        shown << spaceKey[page.language - 1];
+        for (const char *key : shown) {
+            const QString marked = QStringLiteral("<kbd>%1</kbd>").arg(QString::fromUtf8(key));
             EXPECT_TRUE(html.contains(marked)) << page.folder << " does not show the key " << key;
         }
     }
