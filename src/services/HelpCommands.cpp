@@ -1,18 +1,19 @@
 // Opens the help pages of the current language and the product catalogue.
 #include "HelpCommands.h"
 
+#include "GameFiles.h"
 #include "multilang.h"
 #include "platform/MessageService.h"
 #include "platform/Shell.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace {
 
+// Beside the program, or the installed share folder.
 QString programFolder()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    return gameFilesFolder() + QLatin1Char('/');
 }
 
 } // namespace

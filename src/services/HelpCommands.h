@@ -1,5 +1,5 @@
 // The Help menu's two documents, shared with the about box: the help pages of the current
-// language and the product catalogue, both beside the program.
+// language and the product catalogue, both in the game's files folder (GameFiles.h).
 #pragma once
 
 #include <QString>

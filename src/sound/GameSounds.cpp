@@ -3,10 +3,10 @@
 
 #include "SoundError.h"
 #include "platform/MessageService.h"
+#include "services/GameFiles.h"
 #include "services/multilang.h"
 #include "services/settings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <array>
 
@@ -34,7 +34,7 @@ constexpr std::array<const char *, GameSounds::EventCount> EventFiles = {
 } // namespace
 
 GameSounds::GameSounds(const QString &programFolder)
-    : m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder)
+    : m_programFolder(programFolder.isEmpty() ? gameFilesFolder() : programFolder)
 {
 }
 

@@ -12,7 +12,8 @@ class GameSounds {
 public:
     static constexpr int EventCount = static_cast<int>(SoundEvent::LastColumn);
 
-    // `programFolder` holds the folder "sounds"; by default the folder of the program file.
+    // `programFolder` holds the folder "sounds"; by default the game's files folder (beside the
+    // program, or the installed share folder).
     explicit GameSounds(const QString &programFolder = QString());
     ~GameSounds();
     GameSounds(const GameSounds &) = delete;

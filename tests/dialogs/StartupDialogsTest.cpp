@@ -3,6 +3,7 @@
 #include "platform/MessageRecorder.h"
 #include "platform/Shell.h"
 #include "dialogs/ClickableImage.h"
+#include "services/GameFiles.h"
 #include "services/HelpCommands.h"
 #include "dialogs/UnitSplash.h"
 #include "dialogs/UnitSprachDialog.h"
@@ -142,9 +143,9 @@ TEST(AboutBox, ButtonsOpenHelpCatalogueAndWebSiteThenClose)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST(HelpCommands, OpenTheFilesBesideTheProgramInTheCurrentLanguage)
+TEST(HelpCommands, OpenTheGamesFilesInTheCurrentLanguage)
 {
-    const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    const QString folder = QDir::toNativeSeparators(gameFilesFolder() + QLatin1Char('/'));
     const QString separator = QDir::separator();
     ShellRecorder shell(false);
     MessageRecorder messages;
