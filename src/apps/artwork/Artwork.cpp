@@ -3,6 +3,7 @@
 
 #include "apps/artwork/BonusArt.h"
 #include "apps/artwork/FlagArt.h"
+#include "apps/artwork/IconArt.h"
 #include "apps/artwork/LogoArt.h"
 #include "apps/artwork/StoneArt.h"
 #include "apps/artwork/TitleArt.h"
@@ -26,6 +27,8 @@ QVector<Artwork> makeAllArtwork()
     all.append({QStringLiteral("dialogs/splash.png"), drawSplashPicture(), 0});
     all.append({QStringLiteral("dialogs/about_game.png"), drawAboutGamePicture(), 0});
     all.append({QStringLiteral("dialogs/logo.png"), drawMakerLogo(), 0});
+    for (int size : kIconSizes)
+        all.append({QStringLiteral("desktop/orelode-%1.png").arg(size), drawProgramIcon(size), 0});
     return all;
 }
 

@@ -314,7 +314,33 @@ void drawRim(QPainter &painter, StoneKind kind, const StonePalette &normal, Ston
     painter.drawPath(outlineOf(kind));
 }
 
+void drawBody(QPainter &painter, StoneKind kind, const StonePalette &palette)
+{
+    switch (kind) {
+    case StoneKind::Gold:
+        drawGold(painter, palette);
+        break;
+    case StoneKind::Red:
+        drawRed(painter, palette);
+        break;
+    case StoneKind::Blue:
+        drawBlue(painter, palette);
+        break;
+    case StoneKind::Grey:
+        drawGrey(painter, palette);
+        break;
+    }
+}
+
 } // namespace
+
+void paintStone(QPainter &painter, StoneKind kind)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawBody(painter, kind, basePalette(kind));
+    painter.restore();
+}
 
 StoneKind stoneKindOf(int code)
 {
@@ -348,20 +374,7 @@ QImage drawStone(StoneKind kind, StonePhase phase, StoneBackground background)
     const StonePalette palette = phasePalette(kind, phase);
     if (phase != StonePhase::Normal)
         drawHalo(painter, normal, phase);
-    switch (kind) {
-    case StoneKind::Gold:
-        drawGold(painter, palette);
-        break;
-    case StoneKind::Red:
-        drawRed(painter, palette);
-        break;
-    case StoneKind::Blue:
-        drawBlue(painter, palette);
-        break;
-    case StoneKind::Grey:
-        drawGrey(painter, palette);
-        break;
-    }
+    drawBody(painter, kind, palette);
     if (phase != StonePhase::Normal)
         drawRim(painter, kind, normal, phase);
     return image;

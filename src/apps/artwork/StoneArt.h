@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
+
 namespace art {
 
 enum class StoneKind { Gold, Red, Blue, Grey };
@@ -26,6 +28,9 @@ QString stonePictureName(int code); // "stGold", "stRot1", ...
 // is drawn on a transparent one instead.
 enum class StoneBackground { Black, Transparent };
 QImage drawStone(StoneKind kind, StonePhase phase, StoneBackground background = StoneBackground::Black);
+// Paints a normal stone in block coordinates (0..30 x 0..33) with whatever transform the painter
+// has, so larger pictures (the program icon) draw it at any size.
+void paintStone(QPainter &painter, StoneKind kind);
 QImage stonePicture(int code);
 QImage stoneBlock(const QImage &picture);
 
