@@ -12,6 +12,7 @@ packages=(
   lua5.4 python3
   clang libclang-rt-14-dev
   xvfb xauth xdotool
+  desktop-file-utils
 )
 
 missing=()
