@@ -14,7 +14,6 @@ namespace {
 constexpr double kDesign = 64.0;
 constexpr double kCell = 25.0;    // the width and height a stone's body takes
 constexpr double kFirst = 7.0;    // where the first row and column begin
-constexpr double kGap = 0.0;      // stones touch, as on the board
 
 void drawTile(QPainter &painter)
 {
@@ -31,7 +30,7 @@ void drawTile(QPainter &painter)
 void drawStoneAt(QPainter &painter, StoneKind kind, int column, int row)
 {
     painter.save();
-    painter.translate(kFirst + column * (kCell + kGap), kFirst + row * (kCell + kGap));
+    painter.translate(kFirst + column * kCell, kFirst + row * kCell);
     painter.scale(kCell / 28.0, kCell / 28.0);
     painter.translate(-1.0, -4.0);
     paintStone(painter, kind);
