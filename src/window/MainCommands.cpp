@@ -7,6 +7,7 @@
 #include "MainActions.h"
 #include "StatusDisplays.h"
 #include "platform/MessageService.h"
+#include "platform/QtTranslations.h"
 #include "platform/Shell.h"
 #include "services/ProductInfo.h"
 #include "services/multilang.h"
@@ -57,6 +58,8 @@ void TformMain::connectActions()
 
 void TformMain::ApplyLanguage()
 {
+    // Qt's own texts follow: Yes/No of the questions, the file and colour dialogs.
+    useQtTranslations(Language == 1 ? QLocale::German : QLocale::English);
     try {
         m_actions->applyTexts(Language);
         showFileDialogTexts();
