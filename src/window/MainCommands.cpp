@@ -8,8 +8,7 @@
 #include "StatusDisplays.h"
 #include "platform/MessageService.h"
 #include "platform/QtTranslations.h"
-#include "platform/Shell.h"
-#include "services/ProductInfo.h"
+#include "services/HelpCommands.h"
 #include "services/multilang.h"
 #include "services/settings.h"
 #include "game/spiele.h"
@@ -252,7 +251,7 @@ void TformMain::aKatalogExecute()
 
 void TformMain::aWebseiteExecute()
 {
-    shellOpen(QLatin1String(MakerWebSite));
+    OpenWebSite();
 }
 
 void TformMain::aUeberExecute()

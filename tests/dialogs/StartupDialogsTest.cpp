@@ -146,12 +146,13 @@ TEST(HelpCommands, OpenTheFilesBesideTheProgramInTheCurrentLanguage)
 {
     const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     const QString separator = QDir::separator();
-    ShellRecorder shell(false);
+    ShellRecorder shell;
     MessageRecorder messages;
     {
         LanguageIs german(1);
         OpenHelp();
         OpenCatalogue();
+        OpenWebSite();
     }
     {
         LanguageIs english(2);
@@ -159,11 +160,37 @@ TEST(HelpCommands, OpenTheFilesBesideTheProgramInTheCurrentLanguage)
     }
     EXPECT_EQ(shell.targets, (QStringList{folder + QStringLiteral("hilfe") + separator + QStringLiteral("index.html"),
                                           folder + QStringLiteral("kerv-produkte.pdf"),
+                                          QStringLiteral("http://www.kerv-software.de"),
                                           folder + QStringLiteral("hilfeen") + separator + QStringLiteral("index.html")}));
-    // A failing help page goes unreported; a missing catalogue is explained.
-    ASSERT_EQ(messages.messages().size(), 1);
-    const Message &shown = messages.messages().first();
-    EXPECT_EQ(shown.caption, QStringLiteral("Allgemeiner Fehler"));
-    EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Der Produktkatalog konnte nicht geöffnet werden.")));
-    EXPECT_EQ(shown.icon, MessageIcon::Information);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST(HelpCommands, WhatCannotBeOpenedIsExplainedInTheGamesLanguage)
+{
+    ShellRecorder shell(false);
+    MessageRecorder messages;
+    const struct {
+        int language;
+        const char16_t *help, *catalogue, *site;
+    } cases[] = {
+        {1, u"Die Hilfe konnte nicht geöffnet werden.", u"Der Produktkatalog konnte nicht geöffnet werden.",
+         u"Die Webseite http://www.kerv-software.de konnte nicht geöffnet werden."},
+        {2, u"Could not open the help.", u"Could not open product catalogue.",
+         u"Could not open the website http://www.kerv-software.de."},
+    };
+    for (const auto &c : cases) {
+        LanguageIs language(c.language);
+        messages.clear();
+        OpenHelp();
+        OpenCatalogue();
+        OpenWebSite();
+        ASSERT_EQ(messages.messages().size(), 3);
+        const QString firstLines[] = {QString::fromUtf16(c.help), QString::fromUtf16(c.catalogue), QString::fromUtf16(c.site)};
+        for (int i = 0; i < 3; ++i) {
+            const Message &shown = messages.messages()[i];
+            EXPECT_EQ(shown.caption, GetText(TextId::ErrorCaption));
+            EXPECT_EQ(shown.text.section(QLatin1Char('\r'), 0, 0), firstLines[i]);
+            EXPECT_EQ(shown.icon, MessageIcon::Information);
+        }
+    }
 }
