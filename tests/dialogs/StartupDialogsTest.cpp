@@ -103,12 +103,14 @@ TEST(AboutBox, CaptionsFollowTheLanguage)
         int language;
         const char16_t *title, *date, *close, *help, *catalogue;
     } cases[] = {
-        {1, u"Ü&ber...", u"13.10.2016", u"Schließen", u"Hilfe", u"Produktkatalog (PDF)"},
-        {2, u"&About...", u"10/13/2016", u"Close", u"Help", u"Product catalogue (PDF, German)"},
+        {1, u"Über...", u"13.10.2016", u"Schließen", u"Hilfe", u"Produktkatalog (PDF)"},
+        {2, u"About...", u"10/13/2016", u"Close", u"Help", u"Product catalogue (PDF, German)"},
     };
     for (const auto &c : cases) {
         LanguageIs language(c.language);
         about.setCaptions();
+        // The title and the side label drop the menu item's accelerator; the table keeps it.
+        EXPECT_EQ(GetText(TextId::About).count(QLatin1Char('&')), 1);
         EXPECT_EQ(about.windowTitle(), QString::fromUtf16(c.title));
         EXPECT_EQ(about.Label901->caption(), QLatin1Char(' ') + QString::fromUtf16(c.title));
         EXPECT_EQ(about.Label1->text(), QStringLiteral("Orelode 1.52"));
