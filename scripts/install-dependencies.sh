@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libssl-dev libopenal-dev libopenal1
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
   libx11-dev libxi-dev

@@ -97,7 +97,8 @@ TformUeber::TformUeber(QWidget *parent) : QDialog(parent)
 
 void TformUeber::setCaptions()
 {
-    setFrameCaption(m_frame, this, GetText(TextId::About));
+    // The caption is the Help menu's item; its accelerator mark has no place in a title.
+    setFrameCaption(m_frame, this, StripAccelerator(GetText(TextId::About)));
     Label5->setText(GetText(TextId::VersionDate));
     Label2->setText(GetText(TextId::LatestVersionAt));
     Label2->adjustSize();

@@ -5,6 +5,7 @@
 #include "platform/FolderSync.h"
 #include "platform/MessageService.h"
 #include "platform/RegularFile.h"
+#include "services/FileErrorText.h"
 #include "services/multilang.h"
 
 #include <QFile>
@@ -32,7 +33,7 @@ void refuseIncompatible()
 
 void reportReadFailure(const QString &fileName, const QString &reason)
 {
-    showError(GetText(TextId::OpenGameFailed), QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, reason));
+    showError(GetText(TextId::OpenGameFailed), cannotReadFileText(fileName, reason));
 }
 
 bool isStoredState(qint32 state)
@@ -62,7 +63,7 @@ bool SaveGame(const Game &game, const QString &fileName)
     // a buffered QSaveFile may commit a truncated file.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(encodeSavedGame(game)) != SavedGameSize || !file.commit()) {
-        showError(GetText(TextId::ErrorCaption), QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+        showError(GetText(TextId::ErrorCaption), cannotCreateFileText(fileName, createFailureReason(fileName, file)));
         return false;
     }
     syncFolderOf(fileName);
@@ -72,17 +73,17 @@ bool SaveGame(const Game &game, const QString &fileName)
 bool LoadGame(Game &game, const QString &fileName)
 {
     if (isSpecialFile(fileName)) {
-        reportReadFailure(fileName, QStringLiteral("The file %1.").arg(QLatin1StringView(NotRegularFileReason)));
+        reportReadFailure(fileName, GetText(TextId::NotARegularFile));
         return false;
     }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        reportReadFailure(fileName, file.errorString());
+        reportReadFailure(fileName, readFailureReason(fileName, file));
         return false;
     }
     const QByteArray bytes = file.read(SavedGameSize);
     if (bytes.size() < SavedGameHeaderSize) {
-        reportReadFailure(fileName, QStringLiteral("Read beyond end of file."));
+        reportReadFailure(fileName, GetText(TextId::ReadBeyondEnd));
         return false;
     }
     if (headerValue(bytes, hfTag) != SavedGameTag || headerValue(bytes, hfVersion) != SavedGameVersion
@@ -91,7 +92,7 @@ bool LoadGame(Game &game, const QString &fileName)
         return false;
     }
     if (bytes.size() < SavedGameSize) {
-        reportReadFailure(fileName, QStringLiteral("Read beyond end of file."));
+        reportReadFailure(fileName, GetText(TextId::ReadBeyondEnd));
         return false;
     }
     for (int i = SavedGameHeaderSize; i < SavedGameSize; ++i) {

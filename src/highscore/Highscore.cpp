@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "platform/RegularFile.h"
 #include "platform/SpecialFolders.h"
+#include "services/FileErrorText.h"
 #include "services/multilang.h"
 
 #include <QDir>
@@ -82,8 +83,7 @@ void Highscore::LoadHighscore()
     }
     if (isSpecialFile(m_filePath)) {
         // Not a table someone tampered with, so no "Schummler!": a pipe or device cannot be read.
-        showError(GetText(2), QStringLiteral("Cannot read file \"%1\". The file %2.")
-                                  .arg(m_filePath, QLatin1StringView(NotRegularFileReason)));
+        showError(GetText(TextId::ErrorCaption), cannotReadFileText(m_filePath, GetText(TextId::NotARegularFile)));
         fillDefaults();
         return;
     }

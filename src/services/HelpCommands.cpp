@@ -1,7 +1,8 @@
-// Opens the help pages of the current language and the product catalogue.
+// Opens the help pages of the current language, the product catalogue and the maker's web site.
 #include "HelpCommands.h"
 
 #include "GameFiles.h"
+#include "ProductInfo.h"
 #include "multilang.h"
 #include "platform/MessageService.h"
 #include "platform/Shell.h"
@@ -16,6 +17,12 @@ QString programFolder()
     return gameFilesFolder() + QLatin1Char('/');
 }
 
+// The catalogue's way of saying that something could not be opened.
+void reportNotOpened(const QString &text)
+{
+    showInfo(GetText(TextId::ErrorCaption), text, MessageIcon::Information);
+}
+
 } // namespace
 
 QString helpIndexPath()
@@ -28,7 +35,8 @@ QString helpIndexPath()
 
 void OpenHelp()
 {
-    shellOpen(helpIndexPath());
+    if (!shellOpen(helpIndexPath()))
+        reportNotOpened(GetText(TextId::HelpNotOpened));
 }
 
 QString cataloguePath()
@@ -39,5 +47,11 @@ QString cataloguePath()
 void OpenCatalogue()
 {
     if (!shellOpen(cataloguePath()))
-        showInfo(GetText(TextId::ErrorCaption), GetText(TextId::CatalogueNotOpened), MessageIcon::Information);
+        reportNotOpened(GetText(TextId::CatalogueNotOpened));
+}
+
+void OpenWebSite()
+{
+    if (!shellOpen(QLatin1String(MakerWebSite)))
+        reportNotOpened(QString::asprintf(GetText(TextId::WebSiteNotOpened).toUtf8().constData(), MakerWebSite));
 }

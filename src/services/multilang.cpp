@@ -96,6 +96,16 @@ constexpr TextPair textTable[] = {
     {100, u"Proxy-Einstellungen", u"Edit proxy settings"},
     {101, u"Geben Sie bitte einen Namen ein", u"Please enter your name"},
     {102, u"Wollen Sie sich wirklich unter dem Namen \"Spieler\" in der Internet-Bestenliste verewigen?", u"Do you really want to save under \"Spieler\" to the internet high score?"},
+    {103, u"Die Datei \"%s\" kann nicht gelesen werden. %s", u"Cannot read file \"%s\". %s"},
+    {104, u"Die Datei \"%s\" kann nicht angelegt werden. %s", u"Cannot create file \"%s\". %s"},
+    {105, u"Lesen über das Dateiende hinaus.", u"Read beyond end of file."},
+    {106, u"Die Datei ist keine gewöhnliche Datei.", u"The file is not a regular file."},
+    {107, u"Die Datei existiert nicht.", u"The file does not exist."},
+    {108, u"Das ist ein Ordner, keine Datei.", u"This is a folder, not a file."},
+    {109, u"Zugriff verweigert.", u"Access denied."},
+    {110, u"Der Ordner existiert nicht.", u"The folder does not exist."},
+    {111, u"Die Hilfe konnte nicht geöffnet werden.\rEntweder ist kein Programm zum Anzeigen von Webseiten eingerichtet,\roder die Hilfeseiten wurden nicht zusammen mit Orelode installiert.", u"Could not open the help.\rYou either have no program set up to show web pages or the help pages have not been installed on your system."},
+    {112, u"Die Webseite %s konnte nicht geöffnet werden.\rEs ist kein Internet-Browser eingerichtet.", u"Could not open the website %s.\rNo web browser is set up on your system."},
 };
 
 const TextPair *findText(int id)

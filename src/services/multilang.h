@@ -86,6 +86,16 @@ inline constexpr int Port = 99;                     // Port
 inline constexpr int EditProxySettings = 100;       // Edit proxy settings
 inline constexpr int PleaseEnterAName = 101;        // Please enter your name
 inline constexpr int ConfirmDefaultName = 102;      // Do you really want to save under \"Spieler\" to the inter...
+inline constexpr int CannotReadFile = 103;          // Cannot read file \"%s\". %s
+inline constexpr int CannotCreateFile = 104;        // Cannot create file \"%s\". %s
+inline constexpr int ReadBeyondEnd = 105;           // Read beyond end of file.
+inline constexpr int NotARegularFile = 106;         // The file is not a regular file.
+inline constexpr int FileDoesNotExist = 107;        // The file does not exist.
+inline constexpr int FolderNotFile = 108;           // This is a folder, not a file.
+inline constexpr int AccessDenied = 109;            // Access denied.
+inline constexpr int FolderDoesNotExist = 110;      // The folder does not exist.
+inline constexpr int HelpNotOpened = 111;           // Could not open the help. No program to show web pages...
+inline constexpr int WebSiteNotOpened = 112;        // Could not open the website %s. No web browser is set up...
 } // namespace TextId
 
 // 1 = German, 2 = English. Holds 2 until start-up decides.

@@ -7,8 +7,8 @@
 #include "MainActions.h"
 #include "StatusDisplays.h"
 #include "platform/MessageService.h"
-#include "platform/Shell.h"
-#include "services/ProductInfo.h"
+#include "platform/QtTranslations.h"
+#include "services/HelpCommands.h"
 #include "services/multilang.h"
 #include "services/settings.h"
 #include "game/spiele.h"
@@ -57,6 +57,8 @@ void TformMain::connectActions()
 
 void TformMain::ApplyLanguage()
 {
+    // Qt's own texts follow: Yes/No of the questions, the file and colour dialogs.
+    useQtTranslations(Language == 1 ? QLocale::German : QLocale::English);
     try {
         m_actions->applyTexts(Language);
         showFileDialogTexts();
@@ -249,7 +251,7 @@ void TformMain::aKatalogExecute()
 
 void TformMain::aWebseiteExecute()
 {
-    shellOpen(QLatin1String(MakerWebSite));
+    OpenWebSite();
 }
 
 void TformMain::aUeberExecute()

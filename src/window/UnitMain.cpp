@@ -3,6 +3,7 @@
 
 #include "BossKey.h"
 #include "CoverForm.h"
+#include "FileDialogCompletion.h"
 #include "KeyboardPlay.h"
 #include "MainActions.h"
 #include "MainInput.h"
@@ -104,6 +105,8 @@ void TformMain::createComponents()
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     OpenDialog1->setDirectory(documents);
     SaveDialog1->setDirectory(documents);
+    closeCompletionWithDialog(OpenDialog1);
+    closeCompletionWithDialog(SaveDialog1);
     ColorDialog1 = new QColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
     ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);

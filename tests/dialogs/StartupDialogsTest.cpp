@@ -104,12 +104,14 @@ TEST(AboutBox, CaptionsFollowTheLanguage)
         int language;
         const char16_t *title, *date, *close, *help, *catalogue;
     } cases[] = {
-        {1, u"Ü&ber...", u"13.10.2016", u"Schließen", u"Hilfe", u"Produktkatalog (PDF)"},
-        {2, u"&About...", u"10/13/2016", u"Close", u"Help", u"Product catalogue (PDF, German)"},
+        {1, u"Über...", u"13.10.2016", u"Schließen", u"Hilfe", u"Produktkatalog (PDF)"},
+        {2, u"About...", u"10/13/2016", u"Close", u"Help", u"Product catalogue (PDF, German)"},
     };
     for (const auto &c : cases) {
         LanguageIs language(c.language);
         about.setCaptions();
+        // The title and the side label drop the menu item's accelerator; the table keeps it.
+        EXPECT_EQ(GetText(TextId::About).count(QLatin1Char('&')), 1);
         EXPECT_EQ(about.windowTitle(), QString::fromUtf16(c.title));
         EXPECT_EQ(about.Label901->caption(), QLatin1Char(' ') + QString::fromUtf16(c.title));
         EXPECT_EQ(about.Label1->text(), QStringLiteral("Orelode 1.52"));
@@ -147,12 +149,13 @@ TEST(HelpCommands, OpenTheGamesFilesInTheCurrentLanguage)
 {
     const QString folder = QDir::toNativeSeparators(gameFilesFolder() + QLatin1Char('/'));
     const QString separator = QDir::separator();
-    ShellRecorder shell(false);
+    ShellRecorder shell;
     MessageRecorder messages;
     {
         LanguageIs german(1);
         OpenHelp();
         OpenCatalogue();
+        OpenWebSite();
     }
     {
         LanguageIs english(2);
@@ -160,11 +163,37 @@ TEST(HelpCommands, OpenTheGamesFilesInTheCurrentLanguage)
     }
     EXPECT_EQ(shell.targets, (QStringList{folder + QStringLiteral("hilfe") + separator + QStringLiteral("index.html"),
                                           folder + QStringLiteral("kerv-produkte.pdf"),
+                                          QStringLiteral("http://www.kerv-software.de"),
                                           folder + QStringLiteral("hilfeen") + separator + QStringLiteral("index.html")}));
-    // A failing help page goes unreported; a missing catalogue is explained.
-    ASSERT_EQ(messages.messages().size(), 1);
-    const Message &shown = messages.messages().first();
-    EXPECT_EQ(shown.caption, QStringLiteral("Allgemeiner Fehler"));
-    EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Der Produktkatalog konnte nicht geöffnet werden.")));
-    EXPECT_EQ(shown.icon, MessageIcon::Information);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST(HelpCommands, WhatCannotBeOpenedIsExplainedInTheGamesLanguage)
+{
+    ShellRecorder shell(false);
+    MessageRecorder messages;
+    const struct {
+        int language;
+        const char16_t *help, *catalogue, *site;
+    } cases[] = {
+        {1, u"Die Hilfe konnte nicht geöffnet werden.", u"Der Produktkatalog konnte nicht geöffnet werden.",
+         u"Die Webseite http://www.kerv-software.de konnte nicht geöffnet werden."},
+        {2, u"Could not open the help.", u"Could not open product catalogue.",
+         u"Could not open the website http://www.kerv-software.de."},
+    };
+    for (const auto &c : cases) {
+        LanguageIs language(c.language);
+        messages.clear();
+        OpenHelp();
+        OpenCatalogue();
+        OpenWebSite();
+        ASSERT_EQ(messages.messages().size(), 3);
+        const QString firstLines[] = {QString::fromUtf16(c.help), QString::fromUtf16(c.catalogue), QString::fromUtf16(c.site)};
+        for (int i = 0; i < 3; ++i) {
+            const Message &shown = messages.messages()[i];
+            EXPECT_EQ(shown.caption, GetText(TextId::ErrorCaption));
+            EXPECT_EQ(shown.text.section(QLatin1Char('\r'), 0, 0), firstLines[i]);
+            EXPECT_EQ(shown.icon, MessageIcon::Information);
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include "TestEnvironment.h"
 #include "game/BoardMoves.h"
 #include "game/spiele.h"
+#include "services/multilang.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -202,7 +203,50 @@ TEST_F(SavedGame, PipesAndDevicesAreRefusedWithoutBlocking)
         EXPECT_EQ(boardPicture(game.board), before);
         ASSERT_EQ(messages.messages().size(), 1);
         EXPECT_EQ(messages.messages()[0].text,
-                  QStringLiteral("Cannot read file \"%1\". The file is not a regular file.").arg(path));
+                  QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden. Die Datei ist keine gewöhnliche Datei.").arg(path));
+    }
+}
+
+TEST_F(SavedGame, FileErrorsSpeakTheGamesLanguage)
+{
+    const QString folder = makeTestFolder(QStringLiteral("errors"));
+    const auto shortFile = [&folder](const QString &name, int size) {
+        QFile file(folder + QLatin1Char('/') + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(fixture().left(size));
+        return file.fileName();
+    };
+    const struct {
+        QString path;
+        const char16_t *german, *english;
+    } cases[] = {
+        {shortFile(QStringLiteral("header.ors"), 20), u"Lesen über das Dateiende hinaus.", u"Read beyond end of file."},
+        {shortFile(QStringLiteral("board.ors"), 355), u"Lesen über das Dateiende hinaus.", u"Read beyond end of file."},
+        {folder + QStringLiteral("/missing.ors"), u"Die Datei existiert nicht.", u"The file does not exist."},
+        {folder, u"Das ist ein Ordner, keine Datei.", u"This is a folder, not a file."},
+    };
+    for (const auto &c : cases) {
+        for (int language : {1, 2}) {
+            Language = language;
+            messages.clear();
+            EXPECT_FALSE(OpenSavedGame(game, c.path));
+            ASSERT_EQ(messages.boxes().size(), 1);
+            const QString expected = language == 1
+                ? QStringLiteral("Spiel laden fehlgeschlagen|Die Datei \"%1\" kann nicht gelesen werden. %2").arg(c.path, QString::fromUtf16(c.german))
+                : QStringLiteral("Open game failed|Cannot read file \"%1\". %2").arg(c.path, QString::fromUtf16(c.english));
+            EXPECT_EQ(messages.boxes()[0], expected);
+        }
+    }
+
+    startPlaying();
+    const QString nowhere = folder + QStringLiteral("/no such folder/game.ors");
+    for (int language : {1, 2}) {
+        Language = language;
+        messages.clear();
+        EXPECT_FALSE(SaveGame(game, nowhere));
+        EXPECT_EQ(messages.boxes(), QStringList{language == 1
+            ? QStringLiteral("Allgemeiner Fehler|Die Datei \"%1\" kann nicht angelegt werden. Der Ordner existiert nicht.").arg(nowhere)
+            : QStringLiteral("Common error|Cannot create file \"%1\". The folder does not exist.").arg(nowhere)});
     }
 }
 

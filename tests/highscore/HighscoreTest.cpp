@@ -273,7 +273,7 @@ TEST_F(HighscoreTest, APipeOrDeviceIsReportedAsUnreadableNotAsCheating)
         ASSERT_EQ(messages.messages().size(), 1) << path.toStdString();
         EXPECT_EQ(messages.messages()[0].caption, GetText(2));
         EXPECT_EQ(messages.messages()[0].text,
-                  QStringLiteral("Cannot read file \"%1\". The file is not a regular file.").arg(path));
+                  QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden. Die Datei ist keine gewöhnliche Datei.").arg(path));
         expectDefaults(table);
     }
     // Saving replaces the pipe with a real table.

@@ -2,6 +2,7 @@
 // install script. Exit status 0 when the script's main returned, 1 when nothing could be run,
 // 2 when an error ended the script.
 #include "installer/UnitMain.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
 
@@ -9,6 +10,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Installer"));
+    // The installer speaks German, and so do Qt's own texts in its boxes ("Ja", "Nein").
+    useQtTranslations(QLocale::German);
     // The script's own windows come and go while main runs; the program ends when main returns,
     // not when the last of them closes.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,10 +1,12 @@
 // Plays Orelode end to end: starts the real program in a temporary home under the X server it is
 // given, answers the language chooser, starts a game with F2, clicks groups with xdotool and
 // watches the score display change, pauses, saves, changes the game, loads it back (the saved
-// files must agree), closes the window and checks the highscore file it leaves. Screenshots of
-// every step go to the folder named on the command line.
+// files must agree), closes the window and checks the highscore file it leaves. A second start in
+// German checks that Qt's own buttons speak German too. Screenshots of every step go to the
+// folder named on the command line.
 #include "highscore/Highscore.h"
 #include "platform/MessageRecorder.h"
+#include "services/settings.h"
 #include "XSession.h"
 
 #include <QDir>
@@ -170,6 +172,47 @@ int main(int argc, char **argv)
     Highscore table(highscoreFile);
     table.LoadHighscore();
     check(messages.messages().isEmpty() && table.CheckHighscore(), "highscore.dat passes its check values");
+
+    // Second start, in German. A German question box has the buttons "&Ja" and "&Nein", and a bare
+    // "j" presses "&Ja"; in an English box ("&Yes", "&No") the same key does nothing.
+    check(WriteSetting("sprache", "1"), "the game is set to German for its second start");
+    QProcess german;
+    german.setProcessChannelMode(QProcess::ForwardedChannels);
+    german.start(QString::fromLocal8Bit(argv[1]), {});
+    const QString germanWindow = findMainWindow();
+    check(!germanWindow.isEmpty(), "the German game starts without the chooser");
+    if (!germanWindow.isEmpty()) {
+        pause(3500);  // the splash window closes by itself
+        key(germanWindow, "alt+d");
+        key(germanWindow, "l");
+        check(!findWindow(QStringLiteral("^Spiel laden...$"), 5000).isEmpty(), "the German load dialog opens");
+        screenshot("12-german-open-dialog");
+        xdotool({"key", "Escape"});
+        pause(300);
+
+        key(germanWindow, "F2");
+        key(germanWindow, "F2");
+        const QString newGameQuestion = findWindow(QStringLiteral("^Frage$"), 15000);
+        check(!newGameQuestion.isEmpty(), "a new game over a running one asks, captioned \"Frage\"");
+        screenshot("13-german-question");
+        key(newGameQuestion, "j");
+        bool answered = false;
+        for (int waited = 0; waited < 5000 && !answered; waited += 100) {
+            answered = !windowExists(QStringLiteral("^Frage$"));
+            pause(100);
+        }
+        check(answered, "\"j\" answers the German question: its button reads \"Ja\"");
+
+        key(germanWindow, "alt+d");
+        key(germanWindow, "b");
+        const QString closeQuestion = findWindow(QStringLiteral("^Frage$"), 15000);
+        key(closeQuestion, "j");
+        check(german.waitForFinished(10000), "\"j\" answers the German close question and the game ends");
+    }
+    if (german.state() != QProcess::NotRunning) {
+        german.kill();
+        german.waitForFinished(5000);
+    }
 
     std::fprintf(stderr, "%s\n", failures() == 0 ? "all checks passed" : "some checks FAILED");
     return failures() == 0 ? 0 : 1;
