@@ -1,5 +1,5 @@
-// MD5 digests on Qt Core's QCryptographicHash: the tools without a window need no crypto library
-// loaded for them (libcrypto alone costs kvscript about a third of its start-up).
+// MD5 digests on Qt Core's QCryptographicHash, so that no program needs libcrypto loaded for them
+// (loading it added about 4 ms of CPU to every start of kvscript).
 #include "Md5.h"
 
 #include <QCryptographicHash>
