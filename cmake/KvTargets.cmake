@@ -1,10 +1,15 @@
 # Helpers that keep every subsystem's CMakeLists short and alike.
 
-# kv_add_library(NAME [LIBS ...]): the static library of one subsystem, made of every .cpp file
-# in the calling folder (so adding a file needs no edit here).
+# kv_add_library(NAME [SOURCES ...] [LIBS ...]): the static library of one subsystem, made of every
+# .cpp file in the calling folder (so adding a file needs no edit here), or of the SOURCES given
+# when one folder holds two libraries.
 function(kv_add_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})

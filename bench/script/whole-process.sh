@@ -31,3 +31,7 @@ for entry in count:30 fib:300 strings:100 array:150 hostcalls:100 ifchain:100; d
     awk -v n="$name" -v r="$repeats" -v s="$script" -v p="$python" -v l="$lua" \
         'BEGIN { printf "| %s | %s | %.2f | %.2f | %.2f | %.2f | %.2f |\n", n, r, s, p, l, p / s, l / s }'
 done
+
+# Start-up alone: processes that do next to nothing.
+printf '\n'
+"$here/startup.sh" "$(dirname "$(dirname "$kvscript")")"

@@ -106,14 +106,6 @@ QByteArray TXML::GetString(QByteArrayView path) const
     return attribute ? attribute->Value.toByteArray() : QByteArray();
 }
 
-QImage TXML::GetBitmap(QByteArrayView path) const
-{
-    const TXMLNode *attribute = findAttribute(path);
-    if (!attribute || attribute->Value.isEmpty())
-        return QImage();
-    return QImage::fromData(attribute->Value);
-}
-
 std::unique_ptr<QIODevice> TXML::GetStream(QByteArrayView path) const
 {
     const TXMLNode *attribute = findAttribute(path);

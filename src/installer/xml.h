@@ -3,11 +3,19 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QImage>
 #include <QIODevice>
 #include <QString>
 #include <deque>
 #include <memory>
+
+// GetBitmap decodes with Qt Gui and lives in the installer's window library (PackageBitmap.cpp);
+// the reader itself needs Qt Core only. Where Qt Gui is part of the build, its users get the
+// complete picture type with this header.
+#if __has_include(<QImage>)
+#include <QImage>
+#else
+class QImage;
+#endif
 
 class QFile;
 struct PackagePath;
@@ -45,7 +53,7 @@ public:
     // every lookup leads nowhere. Nodes, their views and the streams of GetStream point into the
     // mapped file: they stay valid until the next successful LoadFromFile or the reader's end.
     QByteArray GetString(QByteArrayView path) const;          // empty when no attribute
-    QImage GetBitmap(QByteArrayView path) const;              // null when no attribute or no picture
+    QImage GetBitmap(QByteArrayView path) const;              // null when no attribute or no picture (window library)
     std::unique_ptr<QIODevice> GetStream(QByteArrayView path) const;   // read-only; null when no attribute
     int CountElements(QByteArrayView path) const;
 

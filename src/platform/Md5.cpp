@@ -1,13 +1,10 @@
-// MD5 digests on OpenSSL's EVP interface.
+// MD5 digests on Qt Core's QCryptographicHash, so that no program needs libcrypto loaded for them
+// (loading it added about 4 ms of CPU to every start of kvscript).
 #include "Md5.h"
 
-#include <openssl/evp.h>
+#include <QCryptographicHash>
 
 QString Md5Hex(QByteArrayView bytes)
 {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), static_cast<size_t>(bytes.size()), digest, &length, EVP_md5(), nullptr);
-    const QByteArray raw(reinterpret_cast<const char *>(digest), static_cast<qsizetype>(length));
-    return QString::fromLatin1(raw.toHex().toUpper());
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper());
 }
