@@ -70,7 +70,7 @@ void TformMain::createComponents()
     Label901 = new TLabel90(client);
     Label901->setObjectName(QStringLiteral("Label901"));
     QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSize(TitleStripWidth);
+    titleFont.setPointSize(24);  // a 24-pixel cell: the strip is as wide as the caption is high
     Label901->setFont(titleFont);
     Label901->setFontColor(QColor(0xC0, 0xC0, 0xC0));
     Label901->setBgColor(QColor(0x80, 0x80, 0x80));
