@@ -263,7 +263,7 @@ void TformMain::FormResize()
     const int clientHeight = centralWidget()->height();
     PaintBox1->resize(clientWidth - 2 * m_displays->Shape1->x() + TitleStripWidth, PaintBox1->height());
     Label901->resize(Label901->width(), clientHeight);
-    m_displays->layOut(PaintBox1->x(), PaintBox1->y(), PaintBox1->width(), PaintBox1->height());
+    m_displays->followPaintArea(PaintBox1->y(), PaintBox1->width(), PaintBox1->height());
 }
 
 void TformMain::keyPressEvent(QKeyEvent *event)
