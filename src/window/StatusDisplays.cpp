@@ -91,14 +91,19 @@ void StatusDisplays::centreUnder(QLabel *label, const QWidget *display)
     label->move(display->x() + (display->width() - label->width()) / 2, label->y());
 }
 
-void StatusDisplays::centreLevelLabel()
+void StatusDisplays::keepLevelLabelClear()
 {
-    centreUnder(levellabel, KVSiebenSeg23);
-    // A long level text centred under its display would run into the read-outs right of it
-    // ("Auf Leben und Tod" into "Freie Spalten"); it moves left just far enough.
+    // A long level text ("Auf Leben und Tod" centred, or in a wider font than Arial) would run
+    // into the read-outs right of it; it moves left just far enough.
     const int readoutsLeft = qMin(Label3->x(), Label4->x());
     if (levellabel->x() + levellabel->width() > readoutsLeft - ReadoutGap)
         levellabel->move(readoutsLeft - ReadoutGap - levellabel->width(), levellabel->y());
+}
+
+void StatusDisplays::centreLevelLabel()
+{
+    centreUnder(levellabel, KVSiebenSeg23);
+    keepLevelLabelClear();
 }
 
 void StatusDisplays::showLevelText(const Game &game)
@@ -123,6 +128,7 @@ void StatusDisplays::UpdateDisplays(const Game &game, MainActions &actions)
     levellabel->setText(levelText(game));
     levellabel->adjustSize();
     levellabel->move(game.isDeathMatch() ? DeathMatchLabelLeft : LevelLabelLeft, levellabel->y());
+    keepLevelLabelClear();
     const bool running = game.GameState != gsIdle;
     actions.aSpielspeichern->setEnabled(running);
     actions.aSpielabbruch->setEnabled(running);

@@ -58,6 +58,8 @@ public:
 
 private:
     void centreUnder(QLabel *label, const QWidget *display);
+    // Moves the level label left where it would reach the read-outs beside it.
+    void keepLevelLabelClear();
     // Centred under the display of the level's columns, clear of the read-outs beside it.
     void centreLevelLabel();
 };

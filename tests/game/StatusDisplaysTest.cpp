@@ -63,13 +63,15 @@ TEST_F(WindowTest, UpdateDisplaysPutsTheLevelLabelAtItsFixedLeft)
         SCOPED_TRACE(s.step);
         s.run();
         EXPECT_EQ(d.levellabel->text(), s.text);
-        EXPECT_EQ(d.levellabel->x(), s.left);
+        // In a font wider than Arial the text keeps clear of the read-outs right of it.
+        const int left = std::min(s.left, d.Label4->x() - 4 - d.levellabel->width());
+        EXPECT_EQ(d.levellabel->x(), left);
         // On screen the text begins there too (the first glyph's side bearing is a pixel or two).
         const QImage client = form().centralWidget()->grab().toImage();
         const QRect row(100, d.levellabel->y(), 125, d.levellabel->height());
         const int firstText = leftmostTextColumn(client, row);
-        EXPECT_GE(firstText, s.left);
-        EXPECT_LE(firstText, s.left + 3);
+        EXPECT_GE(firstText, left);
+        EXPECT_LE(firstText, left + 3);
     }
 }
 
