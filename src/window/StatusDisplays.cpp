@@ -19,7 +19,7 @@ const QColor BarColour(0, 0, 160);
 constexpr int LevelLabelLeft = 136;
 constexpr int DeathMatchLabelLeft = 120;
 // The least room between the level label and the gold-block and free-column labels.
-constexpr int ReadoutGap = 4;
+constexpr int ReadoutGap = 8;
 
 QLabel *makeLabel(QWidget *parent, const char *name, int pixelHeight, QPoint place)
 {

@@ -64,7 +64,7 @@ TEST_F(WindowTest, UpdateDisplaysPutsTheLevelLabelAtItsFixedLeft)
         s.run();
         EXPECT_EQ(d.levellabel->text(), s.text);
         // In a font wider than Arial the text keeps clear of the read-outs right of it.
-        const int left = std::min(s.left, d.Label4->x() - 4 - d.levellabel->width());
+        const int left = std::min(s.left, d.Label4->x() - 8 - d.levellabel->width());
         EXPECT_EQ(d.levellabel->x(), left);
         // On screen the text begins there too (the first glyph's side bearing is a pixel or two).
         const QImage client = form().centralWidget()->grab().toImage();
