@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int StripWidth = 25;
+// The strip's caption: Arial with a 24-pixel cell; the strip is as wide as the caption is high.
+constexpr int StripFontPoints = 24;
 
 } // namespace
 
@@ -41,15 +42,16 @@ TexturedFrame makeTexturedFrame(QDialog *dialog)
     TexturedFrame frame;
     frame.label = new TLabel90(dialog);
     frame.label->setObjectName(QStringLiteral("Label901"));
-    // Arial of a 25-pixel cell: the strip is as wide as the caption is high.
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(StripWidth);
+    font.setPointSize(StripFontPoints);
     frame.label->setFont(font);
     frame.label->setFontColor(QColor(0xC0, 0xC0, 0xC0));
     frame.label->setBgColor(QColor(0x80, 0x80, 0x80));
     frame.label->setStyle(TLabel90::Bottom);
     frame.label->setAniniation(true);
-    frame.label->setGeometry(0, 0, frame.label->width(), dialog->height());
+    // The strip gets the width it takes when shown now, so that the panel beside it (whose
+    // controls are placed by its width) never covers the foot of the caption.
+    frame.label->setGeometry(0, 0, frame.label->sizeHint().width(), dialog->height());
 
     frame.panel = new TTexturpanel(dialog);
     frame.panel->setObjectName(QStringLiteral("Texturpanel1"));

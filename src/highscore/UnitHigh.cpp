@@ -15,6 +15,9 @@
 namespace {
 
 enum Column { PlaceColumn, NameColumn, ScoreColumn, LevelColumn, DateColumn, ColumnCount };
+// The widths before the first filling; then the name keeps its width (a longer name is cut and
+// shown whole as a tooltip), the place, points and level fit their texts and the date takes
+// the rest.
 constexpr int ColumnWidths[ColumnCount] = {60, 126, 68, 72, 79};
 
 const QColor HighlightBackground(0x00, 0x80, 0x00);
@@ -112,6 +115,9 @@ void TformHigh::fillList()
             ListView1->setItem(place - 1, column, item);
         }
     }
+    // In either language and with nine-digit scores nothing but a long name is cut.
+    for (const int column : {PlaceColumn, ScoreColumn, LevelColumn})
+        ListView1->resizeColumnToContents(column);
 }
 
 void TformHigh::refresh()

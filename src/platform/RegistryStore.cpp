@@ -156,6 +156,16 @@ std::optional<QString> RegistryKey::readString(const QString &name) const
     return value.toString();
 }
 
+bool RegistryKey::holdsOtherThanText(const QString &name) const
+{
+    if (!m_open)
+        return false;
+    KeyPlace place = placeOf(m_root, m_keyPath);
+    place.settings->beginGroup(place.group);
+    const QVariant value = place.settings->value(valueKey(name));
+    return value.isValid() && value.typeId() != QMetaType::QString;
+}
+
 bool RegistryKey::writeString(const QString &name, const QString &value)
 {
     if (!m_open)

@@ -1,6 +1,8 @@
 // The game's settings on the registry store, without a cache.
 #include "settings.h"
 
+#include "multilang.h"
+#include "platform/MessageService.h"
 #include "platform/RegistryStore.h"
 
 namespace {
@@ -19,6 +21,12 @@ QString ReadSetting(const QString &name)
     RegistryKey key;
     if (!openSettingsKey(key, false))
         return {};
+    if (key.holdsOtherThanText(name)) {
+        // The read fails with the store's message; the game goes on as if the value were not
+        // stored, and the value stays as it is until the game writes it anew.
+        showError(GetText(TextId::ErrorCaption), QStringLiteral("Invalid data type for '%1'").arg(name));
+        return {};
+    }
     return key.readString(name).value_or(QString());
 }
 

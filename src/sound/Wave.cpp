@@ -138,7 +138,9 @@ WaveFormat readFormat(RiffReader &reader, qint64 contentEnd)
     return format;
 }
 
-// Finds "data" inside the RIFF contents and reads all of it.
+// Finds "data" inside the RIFF contents and reads it. A chunk that claims more bytes than the
+// file holds (a recording cut short, a writer that never finished its sizes) gives the bytes
+// that are there.
 QByteArray readSamples(RiffReader &reader, qint64 contentEnd)
 {
     if (!reader.seek(RiffContentStart))
@@ -146,10 +148,9 @@ QByteArray readSamples(RiffReader &reader, qint64 contentEnd)
     const auto chunk = reader.findChunk(fourCC("data"), contentEnd);
     if (!chunk)
         fail("Not a wave file!");
-    if (chunk->end() > reader.fileSize())
-        fail("Error reading 'data' chunk!");
-    QByteArray samples(chunk->size, Qt::Uninitialized);
-    if (!reader.read(samples.data(), chunk->size))
+    const qint64 size = std::min(chunk->size, reader.fileSize() - chunk->dataStart);
+    QByteArray samples(size, Qt::Uninitialized);
+    if (!reader.read(samples.data(), size))
         fail("Error reading 'data' chunk!");
     return samples;
 }

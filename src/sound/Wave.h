@@ -26,6 +26,7 @@ struct WaveFile {
 };
 
 // Reads a RIFF "WAVE" file: the "fmt " and "data" chunks in any order, other chunks skipped.
-// Raises SoundError with the reason when the file cannot be opened or is not a readable WAV file;
-// a chunk that claims more bytes than the file holds is refused, never read past.
+// Raises SoundError with the reason when the file cannot be opened or is not a readable WAV file.
+// Nothing is read past the end of the file: a "data" chunk that claims more bytes than the file
+// holds gives the bytes that are there.
 WaveFile LoadWaveFile(const QString &fileName);

@@ -113,6 +113,10 @@ void TKVSiebenSeg2::applyFittingSize()
 
 QList<int> TKVSiebenSeg2::cellsOfValue() const
 {
+    // The minus sign has no cell: the characters are turned into cells before any is drawn, so
+    // a negative value draws none, not even the blanks in front of it.
+    if (m_wert < 0)
+        return {};
     QString text = QString::number(m_wert);
     if (text.size() < m_stellen)
         text.prepend(QString(m_stellen - text.size(), BlankMarker));
@@ -120,10 +124,8 @@ QList<int> TKVSiebenSeg2::cellsOfValue() const
     for (const QChar character : text.left(m_stellen)) {
         if (character == BlankMarker)
             cells.append(0);
-        else if (character.isDigit())
-            cells.append(character.digitValue() + 1);
         else
-            break;   // the minus sign has no cell: the rest stays background
+            cells.append(character.digitValue() + 1);
     }
     return cells;
 }

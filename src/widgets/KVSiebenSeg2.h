@@ -65,7 +65,7 @@ protected:
 private:
     void cutCells();
     void applyFittingSize();
-    // Cell indices of the positions to draw, left to right; stops before a character without a cell.
+    // Cell indices of the positions to draw, left to right; none for a negative value.
     QList<int> cellsOfValue() const;
 
     QColor m_backgroundColor = Qt::black;

@@ -167,6 +167,8 @@ bool TKVButton::canTakeFocus() const
 
 bool TKVButton::looksPressed() const
 {
+    // A held Space shows the pressed look in both styles, so a keyboard user sees the press
+    // that the release will complete, as the classic style and the Enter/Escape press do.
     return m_newStyle ? (m_mouseHeld || m_spaceHeld) : ((m_mouseHeld && m_hover) || m_spaceHeld);
 }
 

@@ -115,5 +115,6 @@ void LabelGoldBlock(QImage &target, const QList<CellPos> &cells, int size)
     const int width = metrics.horizontalAdvance(text);
     const int height = metrics.height();
     for (const CellPos &cell : cells)
-        drawOutlinedText(painter, stoneLeft(cell.column) + 15 - width / 2, stoneTop(cell.row) + 18 - height / 2, text);
+        drawTextAt(painter, stoneLeft(cell.column) + 15 - width / 2, stoneTop(cell.row) + 18 - height / 2, text,
+                   Qt::white);
 }

@@ -83,6 +83,12 @@ void BoardView::ComposeFrame(bool tick)
 {
     if (!hasPictures() || m_game.Paused)
         return;  // the paint area keeps the pause picture
+    // The level banner's text is looked up as it is drawn: after a switch of the language the
+    // frame is drawn anew, so the banner speaks the new language at once.
+    if (Language != m_frameLanguage) {
+        m_frameLanguage = Language;
+        m_dirty = true;
+    }
     if (!m_dirty) {
         // The frame already shows every overlay as it looks at its age. A tick only moves the
         // ages on; the frame has to be drawn again only once that changes a look or ends a life,

@@ -102,6 +102,7 @@ private:
     // picture, the queue or an overlay's look changed, or the frame shows an animation frame or
     // the pause picture.
     bool m_dirty = true;
+    int m_frameLanguage = 0;  // the language of the texts the frame shows
     bool m_showsPause = false;
     QList<CellPos> m_labelledCells;  // gold-block labels written since the last DrawBoard
     int m_labelledSize = 0;

@@ -26,8 +26,9 @@ struct InputWindow {
 
 class MainInput {
 public:
-    // How long a hint stays up after the mouse last moved over its place.
-    static constexpr int HintPause = 2500;
+    // How long a hint stays up after the mouse last moved over its place: the application's
+    // hint pause.
+    static constexpr int HintPause = 500;
 
     MainInput(Game &game, InputWindow window);
 

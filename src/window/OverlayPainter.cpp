@@ -45,10 +45,17 @@ void drawFlash(QPainter &painter, const tSequenz &entry)
     };
     outline(bx - a, by - a, bx + 30 + a, by + 29 + a);
     outline(bx - 3 * a, by - 3 * a, bx + 30 + 3 * a, by + 29 + 3 * a);
-    painter.drawLine(bx - a, by - a, bx - 3 * a, by - 3 * a);
-    painter.drawLine(bx + 30 + a, by - a, bx + 30 + 3 * a, by - 3 * a);
-    painter.drawLine(bx + 30 + a, by + 29 + a, bx + 30 + 3 * a, by + 29 + 3 * a);
-    painter.drawLine(bx - a, by + 29 + a, bx - 3 * a, by + 29 + 3 * a);
+    // Lines that leave out their end point; these run at 45 degrees, so the last pixel drawn is
+    // one diagonal step short of it.
+    const auto lineTo = [&](int fromX, int fromY, int toX, int toY) {
+        const int stepX = toX > fromX ? 1 : -1;
+        const int stepY = toY > fromY ? 1 : -1;
+        painter.drawLine(fromX, fromY, toX - stepX, toY - stepY);
+    };
+    lineTo(bx - a, by - a, bx - 3 * a, by - 3 * a);
+    lineTo(bx + 30 + a, by - a, bx + 30 + 3 * a, by - 3 * a);
+    lineTo(bx + 30 + a, by + 29 + a, bx + 30 + 3 * a, by + 29 + 3 * a);
+    lineTo(bx - a, by + 29 + a, bx - 3 * a, by + 29 + 3 * a);
 }
 
 } // namespace
@@ -90,7 +97,7 @@ void DrawOverlay(QPainter &painter, QSize size, const tSequenz &entry)
     switch (entry.Kind) {
     case OverlayKind::PointsPopup: {
         const QPoint at = centredOn(entry.X, entry.Y, metrics, text);
-        drawOutlinedText(painter, at.x(), at.y(), text);
+        drawTextAt(painter, at.x(), at.y(), text, Qt::white);
         break;
     }
     case OverlayKind::LevelBanner: {

@@ -1,4 +1,4 @@
-// Text on the board's pictures: point-sized fonts at 96 dpi, outlined and shadowed text.
+// Text on the board's pictures: point-sized fonts at 96 dpi, plain and shadowed text.
 #include "PictureText.h"
 
 #include <QFontMetrics>
@@ -19,24 +19,8 @@ void drawTextAt(QPainter &painter, int x, int y, const QString &text, const QCol
     painter.drawText(x, y + painter.fontMetrics().ascent(), text);
 }
 
-void drawOutlinedText(QPainter &painter, int x, int y, const QString &text)
-{
-    drawDarkOutline(painter, x, y, text);
-    drawTextAt(painter, x, y, text, Qt::white);
-}
-
-void drawDarkOutline(QPainter &painter, int x, int y, const QString &text)
-{
-    const QColor dark(0, 0, 0, 160);
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (dx != 0 || dy != 0)
-                drawTextAt(painter, x + dx, y + dy, text, dark);
-}
-
 void drawShadowedText(QPainter &painter, int x, int y, const QString &text)
 {
-    drawDarkOutline(painter, x, y, text);
     drawTextAt(painter, x + 1, y + 1, text, Qt::red);
     drawTextAt(painter, x, y, text, Qt::white);
 }

@@ -14,10 +14,5 @@ QFont pictureFont(const QString &family, int points, bool bold = false);
 
 // Draws the text with the top-left corner of its box at (x, y), without a background.
 void drawTextAt(QPainter &painter, int x, int y, const QString &text, const QColor &colour);
-// A thin dark edge around where the text will stand, so that white text stays readable over
-// the bright stones.
-void drawDarkOutline(QPainter &painter, int x, int y, const QString &text);
-// White text on its dark edge.
-void drawOutlinedText(QPainter &painter, int x, int y, const QString &text);
-// The text in red one pixel right and down, then in white over it, on the dark edge.
+// The text in red one pixel right and down, then in white over it.
 void drawShadowedText(QPainter &painter, int x, int y, const QString &text);

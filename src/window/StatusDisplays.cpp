@@ -14,6 +14,12 @@
 namespace {
 
 const QColor BarColour(0, 0, 160);
+// Where UpdateDisplays puts the level label's left edge: under the columns of the level, or
+// further left for the longer DeathMatch name.
+constexpr int LevelLabelLeft = 136;
+constexpr int DeathMatchLabelLeft = 120;
+// The least room between the level label and the gold-block and free-column labels.
+constexpr int ReadoutGap = 8;
 
 QLabel *makeLabel(QWidget *parent, const char *name, int pixelHeight, QPoint place)
 {
@@ -85,16 +91,31 @@ void StatusDisplays::centreUnder(QLabel *label, const QWidget *display)
     label->move(display->x() + (display->width() - label->width()) / 2, label->y());
 }
 
+void StatusDisplays::keepLevelLabelClear()
+{
+    // A long level text ("Auf Leben und Tod" centred, or in a wider font than Arial) would run
+    // into the read-outs right of it; it moves left just far enough.
+    const int readoutsLeft = qMin(Label3->x(), Label4->x());
+    if (levellabel->x() + levellabel->width() > readoutsLeft - ReadoutGap)
+        levellabel->move(readoutsLeft - ReadoutGap - levellabel->width(), levellabel->y());
+}
+
+void StatusDisplays::centreLevelLabel()
+{
+    centreUnder(levellabel, KVSiebenSeg23);
+    keepLevelLabelClear();
+}
+
 void StatusDisplays::showLevelText(const Game &game)
 {
     levellabel->setText(levelText(game));
-    centreUnder(levellabel, KVSiebenSeg23);
+    centreLevelLabel();
 }
 
 void StatusDisplays::showLevel(int level)
 {
     levellabel->setText(GetText(TextId::Level) + QLatin1Char(' ') + QString::number(level));
-    centreUnder(levellabel, KVSiebenSeg23);
+    centreLevelLabel();
 }
 
 void StatusDisplays::UpdateDisplays(const Game &game, MainActions &actions)
@@ -102,7 +123,12 @@ void StatusDisplays::UpdateDisplays(const Game &game, MainActions &actions)
     KVSiebenSeg23->setWert(game.ColumnsOfLevel);
     KVSiebenSeg22->setWert(game.ColumnsDelivered);
     KVSiebenSeg21->setWert(game.Score);
-    showLevelText(game);
+    // Here the label stands at a fixed left; only the first showing, the language switch and the
+    // next level centre it.
+    levellabel->setText(levelText(game));
+    levellabel->adjustSize();
+    levellabel->move(game.isDeathMatch() ? DeathMatchLabelLeft : LevelLabelLeft, levellabel->y());
+    keepLevelLabelClear();
     const bool running = game.GameState != gsIdle;
     actions.aSpielspeichern->setEnabled(running);
     actions.aSpielabbruch->setEnabled(running);
@@ -142,9 +168,15 @@ void StatusDisplays::showFreeColumns(const QString &text, const QColor &colour)
 
 void StatusDisplays::layOut(int paintLeft, int paintTop, int paintWidth, int paintHeight)
 {
-    Shape1->setGeometry(Shape1->x(), paintTop + paintHeight + 5, paintWidth, Shape1->height());
+    followPaintArea(paintTop, paintWidth, paintHeight);
     const int displayTop = Shape1->y() + 8;
     KVSiebenSeg21->move(paintLeft + paintWidth - KVSiebenSeg21->width() - 5, displayTop);
     Label6->move(Label6->x(), displayTop + KVSiebenSeg21->height() + 2);
+    centreUnder(Label6, KVSiebenSeg21);
+}
+
+void StatusDisplays::followPaintArea(int paintTop, int paintWidth, int paintHeight)
+{
+    Shape1->setGeometry(Shape1->x(), paintTop + paintHeight + 5, paintWidth, Shape1->height());
     centreUnder(Label6, KVSiebenSeg21);
 }

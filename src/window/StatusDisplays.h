@@ -47,11 +47,19 @@ public:
     void showLargestBlock(const QString &text);
     void showFreeColumns(const QString &text, const QColor &colour);
 
-    // Follows the width of the paint area: the bar as wide, the score display at its right end.
+    // The first showing: the bar under the paint area and as wide, the score display at its
+    // right end with its caption centred below.
     void layOut(int paintLeft, int paintTop, int paintWidth, int paintHeight);
+    // A resize: the bar follows the paint area and the caption stays centred under the score
+    // display, which itself keeps the place the first showing gave it.
+    void followPaintArea(int paintTop, int paintWidth, int paintHeight);
 
     static QString levelText(const Game &game);
 
 private:
     void centreUnder(QLabel *label, const QWidget *display);
+    // Moves the level label left where it would reach the read-outs beside it.
+    void keepLevelLabelClear();
+    // Centred under the display of the level's columns, clear of the read-outs beside it.
+    void centreLevelLabel();
 };

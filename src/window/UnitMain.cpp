@@ -72,7 +72,7 @@ void TformMain::createComponents()
     Label901 = new TLabel90(client);
     Label901->setObjectName(QStringLiteral("Label901"));
     QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSize(TitleStripWidth);
+    titleFont.setPointSize(24);  // a 24-pixel cell: the strip is as wide as the caption is high
     Label901->setFont(titleFont);
     Label901->setFontColor(QColor(0xC0, 0xC0, 0xC0));
     Label901->setBgColor(QColor(0x80, 0x80, 0x80));
@@ -273,7 +273,7 @@ void TformMain::FormResize()
     const int clientHeight = centralWidget()->height();
     PaintBox1->resize(clientWidth - 2 * m_displays->Shape1->x() + TitleStripWidth, PaintBox1->height());
     Label901->resize(Label901->width(), clientHeight);
-    m_displays->layOut(PaintBox1->x(), PaintBox1->y(), PaintBox1->width(), PaintBox1->height());
+    m_displays->followPaintArea(PaintBox1->y(), PaintBox1->width(), PaintBox1->height());
 }
 
 void TformMain::keyPressEvent(QKeyEvent *event)

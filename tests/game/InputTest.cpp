@@ -157,7 +157,11 @@ TEST_F(WindowTest, HintsOverTheIconsAndTheBonusBarGoAfterTheirPause)
 
     form().input().hidetimerTimer();
     EXPECT_TRUE(form().input().hintsOn());
-    clock.setNow(clock.now().addMSecs(MainInput::HintPause + 1));
+    // The hint pause is the application's: half a second after the last move over the place.
+    clock.setNow(clock.now().addMSecs(500));
+    form().input().hidetimerTimer();
+    EXPECT_TRUE(form().input().hintsOn());
+    clock.setNow(clock.now().addMSecs(1));
     form().input().hidetimerTimer();
     EXPECT_FALSE(form().input().hintsOn());
 }

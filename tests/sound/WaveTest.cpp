@@ -89,6 +89,16 @@ TEST(Wave, AcceptsARiffSizeLargerThanTheFile)
     EXPECT_EQ(wave.samples, Samples);
 }
 
+TEST(Wave, ADataChunkLongerThanTheFileGivesTheBytesThatAreThere)
+{
+    // A recording cut short, or a writer that never finished its sizes (the RIFF size as well).
+    for (const quint32 claimed : {quint32(Samples.size() + 1), 1000u, 0xFFFFFFFFu}) {
+        EXPECT_EQ(load(riff(PcmFormat + chunk("data", Samples, claimed))).samples, Samples) << claimed;
+        EXPECT_EQ(load(riff(PcmFormat + chunk("data", Samples, claimed), "WAVE", 0xFFFFFFF0u)).samples, Samples)
+            << claimed;
+    }
+}
+
 TEST(Wave, RefusesBrokenFilesWithTheirMessage)
 {
     const QByteArray cutFormat = QByteArray("fmt ") + le32(16) + formatBody(1, 1, 22050, 16).left(10);
@@ -114,10 +124,6 @@ TEST(Wave, RefusesBrokenFilesWithTheirMessage)
          riff(Data + QByteArray("fmt ") + le32(40) + formatBody(0xFFFE, 1, 8000, 16) + le16(22)),
          "Error ascending from 'fmt' chunk!"},
         {"no data chunk", riff(PcmFormat + chunk("LIST", QByteArray(4, 'l'))), "Not a wave file!"},
-        {"data claiming more than the file holds", riff(PcmFormat + chunk("data", Samples, 1000)),
-         "Error reading 'data' chunk!"},
-        {"data claiming 4 GiB", riff(PcmFormat + chunk("data", Samples, 0xFFFFFFFFu)),
-         "Error reading 'data' chunk!"},
     };
     for (const BrokenFile &broken : cases)
         EXPECT_EQ(failureOf(broken.bytes), QLatin1String(broken.message)) << broken.what;

@@ -126,8 +126,9 @@ TEST(SevenSegment, ShowsTheCellsOfItsValue)
         {4, 0, 7, {0, 0, 0, 8}},
         {4, 0, 12345, {2, 3, 4, 5}},                        // the first four digits
         {9, 0, 123456789, {2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        {4, 0, -1234, {-1, -1, -1, -1}},                    // the minus sign ends the drawing
-        {4, 0, -5, {0, 0, -1, -1}},
+        {4, 0, -1234, {-1, -1, -1, -1}},                    // a negative value: only the background
+        {4, 0, -5, {-1, -1, -1, -1}},                       // not even the blanks before the minus
+        {9, 0, -2147483647 - 1, {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
         {4, 2, 1980, {2, 10, 9, 1}},                        // 14 pixels apart
         {4, -4, 1980, {2, 10, 9, 1}},                       // 20 pixels apart
     };
