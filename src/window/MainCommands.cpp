@@ -164,7 +164,7 @@ void TformMain::aAbdeckenExecute()
         m_actions->aAbdecken->setChecked(!m_actions->aAbdecken->isChecked());
     if (m_actions->aAbdecken->isChecked()) {
         if (!CoverForm)
-            CoverForm = new TCoverForm();
+            CoverForm = new TCoverForm(screen());
         CoverForm->setColours(Colour1, Colour2);
         CoverForm->show();
         raise();

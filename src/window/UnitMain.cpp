@@ -8,6 +8,7 @@
 #include "PaintBox.h"
 #include "game/BoardGeometry.h"
 #include "StatusDisplays.h"
+#include "WindowPlacement.h"
 #include "platform/Guid.h"
 #include "services/ProductInfo.h"
 #include "services/multilang.h"
@@ -42,7 +43,9 @@ TformMain::TformMain(QWidget *parent) : QMainWindow(parent), Colour1(DefaultColo
     m_drawing.setBoardView(&m_view);
     setObjectName(QStringLiteral("formMain"));
     setWindowTitle(QStringLiteral("Orelode ") + QLatin1String(ProgramVersion));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    // System menu and minimise only: without the customise hint the window manager adds its
+    // default buttons, maximise among them.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     createComponents();
     createTimers();
@@ -206,6 +209,10 @@ void TformMain::FormShow()
     readBackdropSettings();
     decideLanguage();
     ApplyLanguage();
+    // The menu bar has its titles now, and with them its height.
+    resize(ShownClientWidth, m_displays->Shape1->y() + m_displays->Shape1->height() + 10
+                                 + menuBar()->sizeHint().height());
+    fixSizeAndCentre(this);
     if (m_dialogs.showSplash)
         m_dialogs.showSplash();
     UpdateDisplays();
