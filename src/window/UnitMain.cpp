@@ -5,6 +5,7 @@
 #include "CoverForm.h"
 #include "MainActions.h"
 #include "MainInput.h"
+#include "MenuBarStyle.h"
 #include "PaintBox.h"
 #include "game/BoardGeometry.h"
 #include "StatusDisplays.h"
@@ -87,6 +88,7 @@ void TformMain::createComponents()
 
     m_displays = std::make_unique<StatusDisplays>(client);
     m_actions = new MainActions(this, menuBar());
+    styleMenuBar(menuBar());
     m_bossKey = new BossKey(this);
     connect(m_bossKey, &BossKey::leave, this, &TformMain::LeaveBossMode);
 
