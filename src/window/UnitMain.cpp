@@ -201,7 +201,7 @@ void TformMain::FormShow()
     m_highscore.LoadHighscore();
 
     m_game.setUpIdleBoard();
-    m_view.createPictures(PaintBox1->size());
+    m_view.createPictures(PaintBox1->size(), PaintBox1->devicePixelRatioF());
     m_displays->showLevel(m_game.Level);
     m_displays->KVSiebenSeg23->setWert(m_game.ColumnsOfLevel);
     m_displays->KVSiebenSeg22->setWert(m_game.ColumnsDelivered);

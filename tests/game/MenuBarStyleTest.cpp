@@ -15,8 +15,7 @@
 namespace {
 
 // The menu font as a widget shows it.
-template <class Widget>
-void expectMenuFont(const Widget *widget)
+void expectMenuFont(const QWidget *widget)
 {
     EXPECT_EQ(widget->font().pixelSize(), MenuFontPixels) << widget->metaObject()->className();
     EXPECT_EQ(widget->font().family(), menuFont().family()) << widget->metaObject()->className();

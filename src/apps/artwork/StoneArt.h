@@ -25,8 +25,11 @@ QString stonePictureName(int code); // "stGold", "stRot1", ...
 // The board's pictures stand on black; a stone for a picture with its own background (the splash)
 // is drawn on a transparent one instead.
 enum class StoneBackground { Black, Transparent };
-QImage drawStone(StoneKind kind, StonePhase phase, StoneBackground background = StoneBackground::Black);
-QImage stonePicture(int code);
+// `scale` draws the same stone with that many pixels per picture pixel (2: 80 x 80), for screens
+// of a higher density.
+QImage drawStone(StoneKind kind, StonePhase phase, StoneBackground background = StoneBackground::Black,
+                 int scale = 1);
+QImage stonePicture(int code, int scale = 1);
 QImage stoneBlock(const QImage &picture);
 
 } // namespace art
