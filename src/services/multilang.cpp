@@ -96,6 +96,8 @@ constexpr TextPair textTable[] = {
     {100, u"Proxy-Einstellungen", u"Edit proxy settings"},
     {101, u"Geben Sie bitte einen Namen ein", u"Please enter your name"},
     {102, u"Wollen Sie sich wirklich unter dem Namen \"Spieler\" in der Internet-Bestenliste verewigen?", u"Do you really want to save under \"Spieler\" to the internet high score?"},
+    {120, u"&Zoom", u"&Zoom"},
+    {121, u"Die neue Größe gilt, sobald Orelode neu startet. Möchten Sie das laufende Spiel abbrechen und Orelode jetzt neu starten?", u"The new size takes effect when Orelode starts again. Abort the running game and restart Orelode now?"},
 };
 
 const TextPair *findText(int id)

@@ -86,6 +86,8 @@ inline constexpr int Port = 99;                     // Port
 inline constexpr int EditProxySettings = 100;       // Edit proxy settings
 inline constexpr int PleaseEnterAName = 101;        // Please enter your name
 inline constexpr int ConfirmDefaultName = 102;      // Do you really want to save under \"Spieler\" to the inter...
+inline constexpr int Zoom = 120;                    // &Zoom
+inline constexpr int ConfirmZoomRestart = 121;      // The new size takes effect when Orelode starts again. Abo...
 } // namespace TextId
 
 // 1 = German, 2 = English. Holds 2 until start-up decides.

@@ -10,6 +10,7 @@
 #include "game/BoardGeometry.h"
 #include "StatusDisplays.h"
 #include "WindowPlacement.h"
+#include "WindowZoom.h"
 #include "platform/Guid.h"
 #include "services/ProductInfo.h"
 #include "services/multilang.h"
@@ -169,6 +170,8 @@ void TformMain::FormCreate()
         m_installationId = createGuid();
         (void)WriteSetting(QStringLiteral("guid"), m_installationId);
     }
+    m_zoomInEffect = storedZoom().value_or(100);
+    showZoomChoice();
     m_sounds.startUp();
     for (QTimer *timer : {Timer1, sequenztimer, abkassiertimer, goldblocktimer, hidetimer})
         timer->start();
@@ -287,7 +290,7 @@ void TformMain::keyPressEvent(QKeyEvent *event)
 void TformMain::closeEvent(QCloseEvent *event)
 {
     // FormCloseQuery: a running game is thrown away only when the player says so.
-    if (!m_game.CanClose()) {
+    if (!m_closingForRestart && !m_game.CanClose()) {
         event->ignore();
         return;
     }

@@ -1,14 +1,37 @@
-// The game Orelode: creates its windows and runs until the main window closes.
+// The game Orelode: creates its windows and runs until the main window closes; starts itself
+// anew when the player chose another zoom.
 #include "window/OrelodeWindows.h"
 #include "window/UnitMain.h"
+#include "window/WindowZoom.h"
 
 #include <QApplication>
+#include <QStringList>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orelode"));
-    OrelodeWindows windows;
-    windows.formMain().show();
-    return app.exec();
+    // Copied before the application object takes its own options out of argv.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    applyStoredZoom();
+
+    bool restart = false;
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Orelode"));
+        if (chooseZoomAtFirstStart()) {
+            restart = true;
+        } else {
+            OrelodeWindows windows;
+            QObject::connect(&windows.formMain(), &TformMain::restartRequested, [&restart] { restart = true; });
+            windows.formMain().show();
+            status = app.exec();
+        }
+    }
+    if (restart) {
+        restartProgram(arguments);
+        return 1;  // the program could not be started anew
+    }
+    return status;
 }
