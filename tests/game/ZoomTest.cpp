@@ -8,6 +8,7 @@
 #include "window/WindowZoom.h"
 #include "services/multilang.h"
 #include "services/settings.h"
+#include "widgets/WidgetAssets.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -207,6 +208,7 @@ struct ProbeResult {
     QSize paintArea;
     double pixelRatio = 0;
     QImage picture;
+    QImage score;  // the score display
 };
 
 // The game started in a process of its own with the stored zoom, as the program starts.
@@ -225,7 +227,21 @@ ProbeResult startZoomed(int percent)
         result.pixelRatio = fields[2].toDouble();
     }
     result.picture = QImage(file).convertToFormat(QImage::Format_RGB32);
+    result.score = QImage(file + QStringLiteral("-score.png")).convertToFormat(QImage::Format_RGB32);
     return result;
+}
+
+// 2 x 2 squares (from even coordinates) of more than one colour within `area` of a picture
+// with twice the pixels: none in a picture that was enlarged in blocks.
+int detailedSquares(const QImage &picture, const QRect &area)
+{
+    int detailed = 0;
+    for (int y = 2 * area.top(); y < 2 * area.bottom(); y += 2)
+        for (int x = 2 * area.left(); x < 2 * area.right(); x += 2) {
+            const QRgb p = picture.pixel(x, y);
+            detailed += picture.pixel(x + 1, y) != p || picture.pixel(x, y + 1) != p || picture.pixel(x + 1, y + 1) != p;
+        }
+    return detailed;
 }
 
 // Pixels of a row that are neither black nor white.
@@ -270,12 +286,26 @@ TEST_F(ZoomMenuTest, At200PercentTheBoardHasTwiceThePixelsAndItsEdgesStaySharp)
     // The stones hold detail finer than a 100 % pixel: a picture enlarged in blocks would show
     // every 2 x 2 square in one colour.
     const QRect stones(stoneLeft(1), stoneTop(1), 30 * 10, 29 * 10);
-    int detailed = 0;
-    for (int y2 = 2 * stones.top(); y2 < 2 * stones.bottom(); y2 += 2)
-        for (int x2 = 2 * stones.left(); x2 < 2 * stones.right(); x2 += 2) {
-            const QRgb p = zoomed.picture.pixel(x2, y2);
-            detailed += zoomed.picture.pixel(x2 + 1, y2) != p || zoomed.picture.pixel(x2, y2 + 1) != p
-                        || zoomed.picture.pixel(x2 + 1, y2 + 1) != p;
+    EXPECT_GT(detailedSquares(zoomed.picture, stones), stones.width() * stones.height() / 4);
+
+    // The digits come from the strip drawn at twice the size, pixel for pixel, not from the
+    // normal one enlarged. The score's last digit is a 0 (cell 1 of the strip) at the right end.
+    ASSERT_FALSE(normal.score.isNull());
+    ASSERT_EQ(zoomed.score.size(), normal.score.size() * 2);
+    const QImage large = largeGameDigitStrip().convertToFormat(QImage::Format_RGB32);
+    const int cell = large.width() / 11;
+    const QRgb key = large.pixel(cell, large.height() - 1);
+    const int left = zoomed.score.width() - cell;
+    int compared = 0;
+    int same = 0;
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < cell; ++x) {
+            const QRgb source = large.pixel(cell + x, y);
+            if (source == key)
+                continue;  // see-through: the display's black shows
+            ++compared;
+            same += zoomed.score.pixel(left + x, y) == source;
         }
-    EXPECT_GT(detailed, stones.width() * stones.height() / 4);
+    EXPECT_GT(compared, cell * large.height() / 2);
+    EXPECT_EQ(same, compared);
 }

@@ -2,9 +2,12 @@
 // in a process of its own (the toolkit takes its scale factor only at start), and reports what a
 // zoomed window looks like:
 //   zoom_probe FILE   prints "<paint-area width> <height> <device pixel ratio>" and writes the
-//                     paint area, grabbed at the screen's resolution, to FILE
+//                     paint area, grabbed at the screen's resolution, to FILE, and the score
+//                     display beside it (FILE with "-score.png" appended)
 #include "window/OrelodeWindows.h"
 #include "window/PaintBox.h"
+#include "window/StatusDisplays.h"
+#include "widgets/KVSiebenSeg2.h"
 #include "window/UnitMain.h"
 #include "window/WindowZoom.h"
 
@@ -26,7 +29,9 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     TPaintBox *paintBox = form.paintBox();
     const QImage picture = paintBox->grab().toImage();
-    if (!picture.save(file))
+    TKVSiebenSeg2 *score = form.displays().KVSiebenSeg21;
+    score->setWert(1234567890 % 1000000000);
+    if (!picture.save(file) || !score->grab().toImage().save(file + QStringLiteral("-score.png")))
         return 1;
     QTextStream(stdout) << paintBox->width() << ' ' << paintBox->height() << ' ' << paintBox->devicePixelRatioF()
                         << Qt::endl;
