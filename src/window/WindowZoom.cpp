@@ -3,6 +3,7 @@
 
 #include "services/settings.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -66,6 +67,15 @@ void applyStoredZoom()
     qputenv(ScaleFactorVariable, QByteArray::number(zoomedScaleFactor(percent, own)));
 }
 
+void restoreOwnScaleFactor()
+{
+    const QByteArray own = qgetenv(OwnScaleFactorVariable);
+    if (own.isEmpty())
+        qunsetenv(ScaleFactorVariable);
+    else
+        qputenv(ScaleFactorVariable, own);
+}
+
 bool chooseZoomAtFirstStart()
 {
     if (storedZoom())
@@ -87,7 +97,8 @@ void restartProgram(const QStringList &arguments)
     for (QByteArray &argument : bytes)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    // The program file as the system knows it, not argv[0], which may be a bare name.
-    const QByteArray self = QByteArrayLiteral("/proc/self/exe");
+    // The program file as the system knows it, not argv[0], which may be a bare name; by its own
+    // name, so that the restarted process keeps its name ("exe" when started through the link).
+    const QByteArray self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")).toLocal8Bit();
     execv(self.constData(), argv.data());
 }

@@ -29,6 +29,11 @@ double zoomedScaleFactor(int percent, const QString &ownFactor);
 // old zoom.
 void applyStoredZoom();
 
+// Once the application object exists (the toolkit has read its factor): gives the variable back
+// the user's own value, so that programs the game starts (the help pages' browser, the PDF viewer)
+// are not zoomed with it.
+void restoreOwnScaleFactor();
+
 // After the application object exists, at the very first start (no stored zoom): stores the
 // largest zoom that fits the primary screen. True when that is not the zoom the program runs
 // at, so that it must restart to show it.

@@ -103,6 +103,13 @@ TEST(Zoom, ScaleFactorAtStartMultipliesTheUsersOwnAndSurvivesARestart)
     ASSERT_TRUE(storeZoom(100));
     applyStoredZoom();
     EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "2");
+    // Once the toolkit has read it, programs the game starts get the user's own factor.
+    ASSERT_TRUE(storeZoom(200));
+    applyStoredZoom();
+    restoreOwnScaleFactor();
+    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "2");
+    applyStoredZoom();
+    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "4");
     ASSERT_TRUE(WriteSetting("zoom", ""));
 }
 
@@ -115,6 +122,10 @@ TEST(Zoom, WithoutAFactorOfTheUsersOwn100PercentLeavesTheToolkitUnscaled)
     EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "2");
     ASSERT_TRUE(storeZoom(100));
     applyStoredZoom();
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+    ASSERT_TRUE(storeZoom(200));
+    applyStoredZoom();
+    restoreOwnScaleFactor();
     EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
     ASSERT_TRUE(WriteSetting("zoom", ""));
 }

@@ -20,6 +20,7 @@ int main(int argc, char **argv)
     {
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Orelode"));
+        restoreOwnScaleFactor();
         if (chooseZoomAtFirstStart()) {
             restart = true;
         } else {
