@@ -51,8 +51,9 @@ MainActions::MainActions(QWidget *window, QMenuBar *menuBar) : QObject(window)
     m_zoomLevels = new QActionGroup(this);
     m_zoomLevels->setExclusive(true);
     for (const int percent : ZoomLevels) {
-        QAction *level = makeAction(window, "aZoomLevel", 0, true);
+        auto *level = new QAction(window);
         level->setObjectName(QStringLiteral("aZoom%1").arg(percent));
+        level->setCheckable(true);
         level->setText(QStringLiteral("%1 %").arg(percent));
         level->setData(percent);
         m_zoomLevels->addAction(level);
