@@ -5,6 +5,7 @@
 // Build and run (not part of the project's build; the PNG is committed):
 //   g++ -std=c++20 -O2 -fPIC make_digit_strip.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/make_digit_strip
 //   /tmp/make_digit_strip digits.png
+//   /tmp/make_digit_strip digits@2x.png 2     the same strip at twice the size (32 x 44 cells)
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -138,15 +140,17 @@ Rgb colourAt(QPointF point, int mask, const std::array<Polygon, 7> &shapes)
     return colour;
 }
 
-void drawCell(QImage &strip, int cell, int mask)
+// `scale` output pixels per cell pixel.
+void drawCell(QImage &strip, int cell, int mask, int scale)
 {
     const auto shapes = segments();
-    for (int y = 0; y < CellHeight; ++y) {
-        for (int x = 0; x < CellWidth; ++x) {
+    for (int y = 0; y < CellHeight * scale; ++y) {
+        for (int x = 0; x < CellWidth * scale; ++x) {
             double r = 0, g = 0, b = 0;
             for (int sy = 0; sy < Supersampling; ++sy) {
                 for (int sx = 0; sx < Supersampling; ++sx) {
-                    const QPointF point(x + (sx + 0.5) / Supersampling, y + (sy + 0.5) / Supersampling);
+                    const QPointF point((x + (sx + 0.5) / Supersampling) / scale,
+                                        (y + (sy + 0.5) / Supersampling) / scale);
                     const Rgb c = colourAt(point, mask, shapes);
                     r += c.r;
                     g += c.g;
@@ -154,28 +158,33 @@ void drawCell(QImage &strip, int cell, int mask)
                 }
             }
             const double n = Supersampling * Supersampling;
-            strip.setPixel(cell * CellWidth + x, y, qRgb(int(std::lround(r / n)), int(std::lround(g / n)),
+            strip.setPixel(cell * CellWidth * scale + x, y, qRgb(int(std::lround(r / n)), int(std::lround(g / n)),
                                                          int(std::lround(b / n))));
         }
     }
     // The see-through key of the cell.
-    strip.setPixel(cell * CellWidth, CellHeight - 1, Background.rgb());
+    strip.setPixel(cell * CellWidth * scale, CellHeight * scale - 1, Background.rgb());
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_digit_strip OUTPUT.png\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: make_digit_strip OUTPUT.png [SCALE]\n");
+        return 2;
+    }
+    const int scale = argc == 3 ? std::atoi(argv[2]) : 1;
+    if (scale < 1 || scale > 8) {
+        std::fprintf(stderr, "SCALE is 1 to 8\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QImage strip(CellWidth * 11, CellHeight, QImage::Format_RGB32);
+    QImage strip(CellWidth * scale * 11, CellHeight * scale, QImage::Format_RGB32);
     strip.fill(Background);
-    drawCell(strip, 0, 0);
+    drawCell(strip, 0, 0, scale);
     for (int digit = 0; digit < 10; ++digit)
-        drawCell(strip, digit + 1, DigitSegments[digit]);
+        drawCell(strip, digit + 1, DigitSegments[digit], scale);
     return strip.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

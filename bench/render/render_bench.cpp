@@ -1,6 +1,6 @@
 // What drawing the board costs: one composed frame of a full board with overlays, the 30 ms tick
 // of an idle board (which must cost next to nothing), the gold-block tick with its labels and
-// paint, and a whole redraw of the board picture.
+// paint, and a whole redraw of the board picture; the frame and the redraw also at 150 % and 200 %.
 #include "window/BoardView.h"
 #include "window/DrawingPresentation.h"
 #include "game/BoardGeometry.h"
@@ -21,7 +21,8 @@ struct Scene {
     Game game{screen.rolesDrawingTo(drawing)};
     BoardView view{game};
 
-    Scene()
+    // `pixelRatio`: device pixels per paint-area pixel (a high-density screen or the zoom).
+    explicit Scene(qreal pixelRatio = 1)
     {
         drawing.setBoardView(&view);
         game.seedRandom(7);
@@ -29,7 +30,7 @@ struct Scene {
         game.BonusIcons.AddBonusIcon(BonusIconKind::GoldNuggets);
         game.BonusIcons.AddBonusIcon(BonusIconKind::GoldConversion);
         game.Score = 123456;
-        view.createPictures(QSize(979, DesignedBoardHeight));
+        view.createPictures(QSize(979, DesignedBoardHeight), pixelRatio);
         game.GoldBlockTick();
     }
 
@@ -97,6 +98,29 @@ void BM_RedrawBoard(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RedrawBoard)->Unit(benchmark::kMicrosecond);
+
+// The same frame and redraw at 150 % and 200 % (the argument): 2.25 and 4 times the pixels.
+void BM_ComposeFrameWithOverlaysZoomed(benchmark::State &state)
+{
+    Scene scene(state.range(0) / 100.0);
+    scene.queueOverlays();
+    for (auto _ : state) {
+        scene.view.showBoardPicture();
+        scene.view.composeFrame();
+        benchmark::DoNotOptimize(scene.view.frame().constBits());
+    }
+}
+BENCHMARK(BM_ComposeFrameWithOverlaysZoomed)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawBoardZoomed(benchmark::State &state)
+{
+    Scene scene(state.range(0) / 100.0);
+    for (auto _ : state) {
+        scene.view.redrawBoard();
+        benchmark::DoNotOptimize(scene.view.boardPicture().constBits());
+    }
+}
+BENCHMARK(BM_RedrawBoardZoomed)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -106,6 +106,8 @@ constexpr TextPair textTable[] = {
     {110, u"Der Ordner existiert nicht.", u"The folder does not exist."},
     {111, u"Die Hilfe konnte nicht geöffnet werden.\rEntweder ist kein Programm zum Anzeigen von Webseiten eingerichtet,\roder die Hilfeseiten wurden nicht zusammen mit Orelode installiert.", u"Could not open the help.\rYou either have no program set up to show web pages or the help pages have not been installed on your system."},
     {112, u"Die Webseite %s konnte nicht geöffnet werden.\rEs ist kein Internet-Browser eingerichtet.", u"Could not open the website %s.\rNo web browser is set up on your system."},
+    {120, u"&Zoom", u"&Zoom"},
+    {121, u"Die neue Größe gilt, sobald Orelode neu startet. Möchten Sie das laufende Spiel abbrechen und Orelode jetzt neu starten?", u"The new size takes effect when Orelode starts again. Abort the running game and restart Orelode now?"},
 };
 
 const TextPair *findText(int id)

@@ -54,6 +54,16 @@ void TKVSiebenSeg2::setZiffernBitmap(const QImage &strip)
     update();
 }
 
+void TKVSiebenSeg2::setLargeZiffernBitmap(const QImage &strip)
+{
+    m_largeCells.clear();
+    const QImage large = strip.convertToFormat(QImage::Format_RGB32);
+    const int width = roundHalfEven(large.width() / double(CellCount));
+    for (int index = 0; index < CellCount && width > 0; ++index)
+        m_largeCells.append(cellWithTransparency(large, roundHalfEven(large.width() / double(CellCount) * index), width));
+    update();
+}
+
 void TKVSiebenSeg2::setWert(int value)
 {
     m_wert = value;
@@ -138,8 +148,14 @@ void TKVSiebenSeg2::paintEvent(QPaintEvent *)
         return;
     const int step = cellWidth() - m_overlap;
     const QList<int> cells = cellsOfValue();
-    for (int position = 0; position < cells.size(); ++position)
-        painter.drawImage(position * step, 0, m_cells.at(cells.at(position)));
+    const bool large = devicePixelRatioF() > 1 && m_largeCells.size() == CellCount;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int position = 0; position < cells.size(); ++position) {
+        if (large)
+            painter.drawImage(QRect(position * step, 0, cellWidth(), m_strip.height()), m_largeCells.at(cells.at(position)));
+        else
+            painter.drawImage(position * step, 0, m_cells.at(cells.at(position)));
+    }
 }
 
 void TKVSiebenSeg2::mousePressEvent(QMouseEvent *event)

@@ -31,6 +31,9 @@ public:
     QImage ziffernBitmap() const { return m_strip; }
     // Copies the strip and resizes the control to fit Stellen cells.
     void setZiffernBitmap(const QImage &strip);
+    // The same strip drawn at twice the size: on a screen with more than one device pixel per
+    // control pixel (high density, zoom) the digits come from it instead of being enlarged.
+    void setLargeZiffernBitmap(const QImage &strip);
 
     int wert() const { return m_wert; }
     void setWert(int value);
@@ -71,6 +74,7 @@ private:
     QColor m_backgroundColor = Qt::black;
     QImage m_strip;
     QList<QImage> m_cells;   // the strip's cells with their transparent colour made see-through
+    QList<QImage> m_largeCells;  // the same from the strip at twice the size, if there is one
     int m_wert = 0;
     int m_stellen = 4;
     int m_overlap = 0;

@@ -6,6 +6,11 @@ QImage gameDigitStrip()
     return QImage(QStringLiteral(":/widgets/digits.png"));
 }
 
+QImage largeGameDigitStrip()
+{
+    return QImage(QStringLiteral(":/widgets/digits@2x.png"));
+}
+
 QImage dialogTexture()
 {
     return QImage(QStringLiteral(":/widgets/texture.jpg"));

@@ -12,19 +12,29 @@
 
 namespace {
 
-// Loaded once from the pictures compiled into the library; codes 1..12 in the order of the codes.
+// Codes 1..12 in the order of the codes, loaded from the pictures compiled into the library:
+// `suffix` "" for the 40 x 40 pictures, "@2x" for the same stones drawn at 80 x 80.
+std::array<QImage, 13> loadStonePictures(const char *suffix)
+{
+    static const char *const names[] = {"stGold",  "stRot",  "stBlau",  "stGrau",
+                                        "stGold1", "stRot1", "stBlau1", "stGrau1",
+                                        "stGold2", "stRot2", "stBlau2", "stGrau2"};
+    std::array<QImage, 13> loaded;
+    for (int code = 1; code <= 12; ++code)
+        loaded[code] = QImage(QStringLiteral(":/board/%1%2.png").arg(QLatin1String(names[code - 1]), QLatin1String(suffix)))
+                           .convertToFormat(QImage::Format_RGB32);
+    return loaded;
+}
+
 const std::array<QImage, 13> &stonePictures()
 {
-    static const std::array<QImage, 13> pictures = [] {
-        static const char *const names[] = {"stGold",  "stRot",  "stBlau",  "stGrau",
-                                            "stGold1", "stRot1", "stBlau1", "stGrau1",
-                                            "stGold2", "stRot2", "stBlau2", "stGrau2"};
-        std::array<QImage, 13> loaded;
-        for (int code = 1; code <= 12; ++code)
-            loaded[code] = QImage(QStringLiteral(":/board/%1.png").arg(QLatin1String(names[code - 1])))
-                               .convertToFormat(QImage::Format_RGB32);
-        return loaded;
-    }();
+    static const std::array<QImage, 13> pictures = loadStonePictures("");
+    return pictures;
+}
+
+const std::array<QImage, 13> &largeStonePictures()
+{
+    static const std::array<QImage, 13> pictures = loadStonePictures("@2x");
     return pictures;
 }
 
@@ -58,13 +68,26 @@ const QImage &BonusIconPicture(BonusIconKind kind)
 static void drawStone(QPainter &painter, std::uint8_t code, int row, int column)
 {
     const QImage &picture = StonePicture(code);
-    if (!picture.isNull())
-        painter.drawImage(QPoint(stoneLeft(column), stoneTop(row)), picture, StoneBlock);
+    if (picture.isNull())
+        return;
+    const QPoint at(stoneLeft(column), stoneTop(row));
+    // A picture with more pixels than the paint area takes the stone drawn at twice the size:
+    // one to one at 200 %, reduced smoothly below that, never enlarged.
+    if (painter.device()->devicePixelRatioF() > 1 && code >= 1 && code <= 12) {
+        const QImage &large = largeStonePictures()[code];
+        if (!large.isNull()) {
+            const QRectF source(QPointF(StoneBlock.topLeft()) * 2, QSizeF(StoneBlock.size()) * 2);
+            painter.drawImage(QRectF(at, StoneBlock.size()), large, source);
+            return;
+        }
+    }
+    painter.drawImage(at, picture, StoneBlock);
 }
 
 void DrawStone(QImage &target, std::uint8_t code, int row, int column)
 {
     QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     drawStone(painter, code, row, column);
 }
 
@@ -91,6 +114,9 @@ void DrawBoard(QImage &target, const BoardScene &scene)
 {
     target.fill(Qt::black);
     QPainter painter(&target);
+    // On a picture of more pixels than the paint area the stones and icons are enlarged smoothly
+    // instead of in blocks.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int column = BoardColumns; column >= 1; --column)
         for (int row = BoardRows; row >= 1; --row)
             drawStone(painter, scene.board.code(column, row), row, column);
@@ -99,7 +125,7 @@ void DrawBoard(QImage &target, const BoardScene &scene)
         if (!picture.isNull())
             painter.drawImage(QPoint(icon.Left, icon.Top), picture);
     }
-    drawBonusBar(painter, target.size(), scene.score, scene.bonusBaseline,
+    drawBonusBar(painter, target.deviceIndependentSize().toSize(), scene.score, scene.bonusBaseline,
                  scene.icons.HasBonusIcon(BonusIconKind::GoldNuggets));
 }
 

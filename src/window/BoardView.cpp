@@ -14,9 +14,11 @@
 
 BoardView::BoardView(Game &game) : m_game(game) {}
 
-void BoardView::createPictures(QSize size)
+void BoardView::createPictures(QSize size, qreal pixelRatio)
 {
-    m_boardBitmap = QImage(size, QImage::Format_RGB32);
+    m_size = size;
+    m_boardBitmap = QImage(size * pixelRatio, QImage::Format_RGB32);
+    m_boardBitmap.setDevicePixelRatio(pixelRatio);
     drawNewBoard(m_boardBitmap);
     m_labelledCells.clear();
     m_pauseText.clear();
@@ -24,6 +26,19 @@ void BoardView::createPictures(QSize size)
     m_frame = m_boardBitmap;
     m_showsPause = false;
     m_dirty = true;
+}
+
+QImage BoardView::newPicture() const
+{
+    QImage picture(m_boardBitmap.size(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(m_boardBitmap.devicePixelRatio());
+    return picture;
+}
+
+QRect BoardView::inPicturePixels(const QRect &area) const
+{
+    const qreal ratio = m_boardBitmap.devicePixelRatio();
+    return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
 }
 
 void BoardView::drawNewBoard(QImage &target) const
@@ -116,7 +131,7 @@ void BoardView::ComposeFrame(bool tick)
                 painter.setRenderHint(QPainter::TextAntialiasing);
             }
             tSequenz &entry = m_queue.at(i);
-            DrawOverlay(painter, m_frame.size(), entry);
+            DrawOverlay(painter, m_size, entry);
             if (tick)
                 changes |= ageEntry(i);
             ++i;
@@ -178,7 +193,7 @@ bool BoardView::ensurePausePicture()
     const QString text = GetText(TextId::PausedHint);
     if (!m_pauseBitmap.isNull() && text == m_pauseText && m_pauseBitmap.size() == m_boardBitmap.size())
         return false;
-    m_pauseBitmap = MakePauseBitmap(m_boardBitmap.size(), text);
+    m_pauseBitmap = MakePauseBitmap(m_size, text, m_boardBitmap.devicePixelRatio());
     m_pauseText = text;
     return true;
 }

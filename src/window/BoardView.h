@@ -30,9 +30,13 @@ public:
 
     // The first showing of the window: creates the board picture, the pause picture and the frame
     // with the paint area's size (they keep that size afterwards) and draws the board.
-    void createPictures(QSize size);
+    // `pixelRatio` is the screen's device pixels per paint-area pixel: the pictures hold that many
+    // more pixels, so that a high-density screen or a zoomed window shows them sharp.
+    void createPictures(QSize size, qreal pixelRatio = 1.0);
     bool hasPictures() const { return !m_boardBitmap.isNull(); }
-    QSize size() const { return m_boardBitmap.size(); }
+    // In paint-area pixels, whatever the pixel ratio.
+    QSize size() const { return m_size; }
+    qreal pixelRatio() const { return m_boardBitmap.devicePixelRatio(); }
 
     // What the paint area shows now.
     const QImage &frame() const { return m_frame; }
@@ -85,11 +89,16 @@ private:
     // Writes the pause picture anew when the language changed; true when it did.
     bool ensurePausePicture();
     void drawNewBoard(QImage &target) const;
+    // An empty picture of the paint area's size at the pictures' pixel ratio.
+    QImage newPicture() const;
+    // A rectangle of paint-area pixels in the pixels of the pictures (for copies and sources).
+    QRect inPicturePixels(const QRect &area) const;
     // Raises the age of entry i; true when that changes its look or ends its life.
     bool ageEntry(int i);
     bool ageWithoutDrawing();
 
     Game &m_game;
+    QSize m_size;
     QImage m_boardBitmap;
     QImage m_frame;
     QImage m_pauseBitmap;

@@ -14,10 +14,11 @@ void BoardView::showSlideFrame(int filledColumn, int step)
         return;
     // The board picture still holds the board before the push. When column 1 was the empty one
     // nothing moves (an empty source would mean the whole picture to the painter).
-    const int height = m_boardBitmap.height() - 35;
+    const int height = m_size.height() - 35;
     if (filledColumn > 1) {
         QPainter painter(&m_frame);
-        painter.drawImage(QPoint(9 + step, 0), m_boardBitmap, QRect(9, 0, ColumnPitch * (filledColumn - 1), height));
+        painter.drawImage(QPoint(9 + step, 0), m_boardBitmap,
+                          inPicturePixels(QRect(9, 0, ColumnPitch * (filledColumn - 1), height)));
     }
     m_dirty = true;
     frameChanged();
@@ -28,12 +29,12 @@ void BoardView::showDropInFrame(int step)
     if (!hasPictures())
         return;
     if (step <= 1 || m_dropInBoard.size() != m_boardBitmap.size()) {
-        m_dropInBoard = QImage(m_boardBitmap.size(), QImage::Format_RGB32);
+        m_dropInBoard = newPicture();
         drawNewBoard(m_dropInBoard);
     }
     {
         QPainter painter(&m_frame);
-        painter.drawImage(QPoint(0, 25 * step - 250), m_dropInBoard, QRect(0, 0, 40, m_dropInBoard.height()));
+        painter.drawImage(QPoint(0, 25 * step - 250), m_dropInBoard, inPicturePixels(QRect(0, 0, 40, m_size.height())));
     }
     m_dirty = true;
     frameChanged();
@@ -61,10 +62,10 @@ void BoardView::beginBounce(int column, int row)
 {
     if (!hasPictures())
         return;
-    m_bounceBoard = QImage(m_boardBitmap.size(), QImage::Format_RGB32);
+    m_bounceBoard = newPicture();
     drawNewBoard(m_bounceBoard);
     const QRect strip(stoneLeft(column), stoneTop(row), StoneWidth, 323 - stoneTop(row));
-    m_bounceStrip = m_bounceBoard.copy(strip);
+    m_bounceStrip = m_bounceBoard.copy(inPicturePixels(strip));
     {
         QPainter painter(&m_bounceBoard);
         painter.fillRect(strip, Qt::black);

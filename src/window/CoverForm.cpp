@@ -31,7 +31,7 @@ int coverBandTop(int band, int height)
     return static_cast<int>(static_cast<long long>(band) * height / 256);
 }
 
-TCoverForm::TCoverForm()
+TCoverForm::TCoverForm(const QScreen *screen)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("CoverForm"));
@@ -39,8 +39,10 @@ TCoverForm::TCoverForm()
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The backdrop takes no input: clicks and keys belong to the game.
     setEnabled(false);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setGeometry(QRect(QPoint(0, 0), screen->size()));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(screen->geometry());
 }
 
 void TCoverForm::setColours(int colour1, int colour2)

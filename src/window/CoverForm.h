@@ -17,10 +17,13 @@ QColor coverBandColour(int colour1, int colour2, int band);
 // The rows of band i on a window of the given height: from trunc(i·H/256) to trunc((i+1)·H/256).
 int coverBandTop(int band, int height);
 
+class QScreen;
+
 class TCoverForm : public QWidget {
     Q_OBJECT
 public:
-    TCoverForm();
+    // Covers the whole of `screen` (the primary screen when none is given).
+    explicit TCoverForm(const QScreen *screen = nullptr);
     void setColours(int colour1, int colour2);
 
 protected:

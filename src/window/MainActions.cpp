@@ -1,6 +1,7 @@
 // The main window's menu bar and actions.
 #include "MainActions.h"
 
+#include "WindowZoom.h"
 #include "services/multilang.h"
 
 #include <QAction>
@@ -45,6 +46,20 @@ MainActions::MainActions(QWidget *window, QMenuBar *menuBar) : QObject(window)
     m_languages->addAction(aDeutsch);
     m_languages->addAction(aEnglisch);
 
+    // The zoom levels keep their own captions, the same in both languages.
+    aZoom = makeAction(window, "aZoom", TextId::Zoom);
+    m_zoomLevels = new QActionGroup(this);
+    m_zoomLevels->setExclusive(true);
+    for (const int percent : ZoomLevels) {
+        auto *level = new QAction(window);
+        level->setObjectName(QStringLiteral("aZoom%1").arg(percent));
+        level->setCheckable(true);
+        level->setText(QStringLiteral("%1 %").arg(percent));
+        level->setData(percent);
+        m_zoomLevels->addAction(level);
+        zoomActions.append(level);
+    }
+
     aHintergrund = makeAction(window, "aHintergrund", TextId::Backdrop);
     aAbdecken = makeAction(window, "aAbdecken", TextId::Cover, true);
     aFarbe1 = makeAction(window, "aFarbe1", TextId::Colour1);
@@ -74,6 +89,10 @@ MainActions::MainActions(QWidget *window, QMenuBar *menuBar) : QObject(window)
     languageMenu->addActions({aDeutsch, aEnglisch});
     aSprache->setMenu(languageMenu);
     menuAnsicht->addAction(aSprache);
+    auto *zoomMenu = new QMenu(menuAnsicht);
+    zoomMenu->addActions(zoomActions);
+    aZoom->setMenu(zoomMenu);
+    menuAnsicht->addAction(aZoom);
 
     menuExtras = menuBar->addMenu(QString());
     menuExtras->setObjectName(QStringLiteral("menuExtras"));

@@ -31,6 +31,8 @@ public:
     QAction *aSprache;
     QAction *aDeutsch;
     QAction *aEnglisch;
+    QAction *aZoom;                 // submenu of the zoom levels
+    QList<QAction *> zoomActions;   // one per ZoomLevels entry, in that order; data() holds the percent
     // Menu "Extras"
     QAction *aHintergrund;
     QAction *aAbdecken;
@@ -61,4 +63,5 @@ private:
     QAction *makeAction(QWidget *window, const char *name, int textId, bool checkable = false);
     QList<QPair<QAction *, int>> m_textIds;
     QActionGroup *m_languages;
+    QActionGroup *m_zoomLevels;
 };

@@ -53,6 +53,8 @@ void TformMain::connectActions()
     connect(a.aKatalog, &QAction::triggered, this, &TformMain::aKatalogExecute);
     connect(a.aWebseite, &QAction::triggered, this, &TformMain::aWebseiteExecute);
     connect(a.aUeber, &QAction::triggered, this, &TformMain::aUeberExecute);
+    for (QAction *level : a.zoomActions)
+        connect(level, &QAction::triggered, this, [this, level] { aZoomExecute(level->data().toInt()); });
 }
 
 void TformMain::ApplyLanguage()
@@ -166,7 +168,7 @@ void TformMain::aAbdeckenExecute()
         m_actions->aAbdecken->setChecked(!m_actions->aAbdecken->isChecked());
     if (m_actions->aAbdecken->isChecked()) {
         if (!CoverForm)
-            CoverForm = new TCoverForm();
+            CoverForm = new TCoverForm(screen());
         CoverForm->setColours(Colour1, Colour2);
         CoverForm->show();
         raise();

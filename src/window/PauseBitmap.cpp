@@ -5,9 +5,10 @@
 
 #include <QPainter>
 
-QImage MakePauseBitmap(QSize size, const QString &text)
+QImage MakePauseBitmap(QSize size, const QString &text, qreal pixelRatio)
 {
-    QImage picture(size, QImage::Format_RGB32);
+    QImage picture(size * pixelRatio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::black);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);

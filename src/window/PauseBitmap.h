@@ -5,5 +5,6 @@
 #include <QSize>
 #include <QString>
 
-// Black, with the text at (100, 100) in white "Arial" 14 point bold.
-QImage MakePauseBitmap(QSize size, const QString &text);
+// Black, with the text at (100, 100) in white "Arial" 14 point bold; `size` in paint-area pixels,
+// the picture holding `pixelRatio` times as many in each direction.
+QImage MakePauseBitmap(QSize size, const QString &text, qreal pixelRatio = 1.0);

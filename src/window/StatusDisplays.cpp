@@ -44,6 +44,7 @@ TKVSiebenSeg2 *makeDisplay(QWidget *parent, const char *name, int digits, QPoint
     display->setBackgroundColor(Qt::black);
     display->setStellen(digits);
     display->setZiffernBitmap(gameDigitStrip());
+    display->setLargeZiffernBitmap(largeGameDigitStrip());
     display->move(place);
     return display;
 }

@@ -7,9 +7,12 @@
 #include "KeyboardPlay.h"
 #include "MainActions.h"
 #include "MainInput.h"
+#include "MenuBarStyle.h"
 #include "PaintBox.h"
 #include "game/BoardGeometry.h"
 #include "StatusDisplays.h"
+#include "WindowPlacement.h"
+#include "WindowZoom.h"
 #include "platform/Guid.h"
 #include "services/ProductInfo.h"
 #include "services/multilang.h"
@@ -44,7 +47,9 @@ TformMain::TformMain(QWidget *parent) : QMainWindow(parent), Colour1(DefaultColo
     m_drawing.setBoardView(&m_view);
     setObjectName(QStringLiteral("formMain"));
     setWindowTitle(QStringLiteral("Orelode ") + QLatin1String(ProgramVersion));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    // System menu and minimise only: without the customise hint the window manager adds its
+    // default buttons, maximise among them.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     createComponents();
     createTimers();
@@ -86,6 +91,7 @@ void TformMain::createComponents()
 
     m_displays = std::make_unique<StatusDisplays>(client);
     m_actions = new MainActions(this, menuBar());
+    styleMenuBar(menuBar());
     m_bossKey = new BossKey(this);
     connect(m_bossKey, &BossKey::leave, this, &TformMain::LeaveBossMode);
 
@@ -174,6 +180,8 @@ void TformMain::FormCreate()
         m_installationId = createGuid();
         (void)WriteSetting(QStringLiteral("guid"), m_installationId);
     }
+    m_zoomInEffect = storedZoom().value_or(100);
+    showZoomChoice();
     m_sounds.startUp();
     for (QTimer *timer : {Timer1, sequenztimer, abkassiertimer, goldblocktimer, hidetimer})
         timer->start();
@@ -206,7 +214,7 @@ void TformMain::FormShow()
     m_highscore.LoadHighscore();
 
     m_game.setUpIdleBoard();
-    m_view.createPictures(PaintBox1->size());
+    m_view.createPictures(PaintBox1->size(), PaintBox1->devicePixelRatioF());
     m_displays->showLevel(m_game.Level);
     m_displays->KVSiebenSeg23->setWert(m_game.ColumnsOfLevel);
     m_displays->KVSiebenSeg22->setWert(m_game.ColumnsDelivered);
@@ -216,6 +224,10 @@ void TformMain::FormShow()
     readBackdropSettings();
     decideLanguage();
     ApplyLanguage();
+    // The menu bar has its titles now, and with them its height.
+    resize(ShownClientWidth, m_displays->Shape1->y() + m_displays->Shape1->height() + 10
+                                 + menuBar()->sizeHint().height());
+    fixSizeAndCentre(this);
     if (m_dialogs.showSplash)
         m_dialogs.showSplash();
     UpdateDisplays();
@@ -294,7 +306,7 @@ void TformMain::keyPressEvent(QKeyEvent *event)
 void TformMain::closeEvent(QCloseEvent *event)
 {
     // FormCloseQuery: a running game is thrown away only when the player says so.
-    if (!m_game.CanClose()) {
+    if (!m_closingForRestart && !m_game.CanClose()) {
         event->ignore();
         return;
     }

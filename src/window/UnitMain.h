@@ -91,6 +91,9 @@ public:
     void aWebseiteExecute();
     void aUeberExecute();
     void aProxySettingsExecute();
+    // A zoom level from the View menu: stored at once; shown after a restart of the program,
+    // which follows at once unless a running game should go on.
+    void aZoomExecute(int percent);
 
     // --- The game's roles besides the drawing (which goes to the board view) ---
     void playSoundEvent(SoundEvent event) override;
@@ -118,6 +121,9 @@ public:
 signals:
     // Each sound event the game raised (played or not, as the sound switch says).
     void soundEventRaised(int event);
+    // The window closes so that the program starts anew (with a new zoom); the program's start
+    // listens and restarts once the event loop has ended.
+    void restartRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -139,6 +145,8 @@ private:
     void paintCoverIfActive();
     void chooseColour(int &colour);
     void showFileDialogTexts();
+    // Checks the zoom level stored in the settings.
+    void showZoomChoice();
 
     DrawingPresentation m_drawing;
     Game m_game{GamePresentation{m_drawing, *this, *this, *this, *this}};
@@ -160,6 +168,8 @@ private:
     int Colour2;
     bool CoverActive = false;
     bool m_shown = false;
+    bool m_closingForRestart = false;
+    int m_zoomInEffect = 100;  // the zoom stored when the program started
     QString m_installationId;
     QString m_openFilter;
     QString m_saveFilter;

@@ -19,6 +19,9 @@ QVector<Artwork> makeAllArtwork()
     QVector<Artwork> all;
     for (int code = 1; code <= kStoneCodeCount; ++code)
         all.append({QStringLiteral("stones/%1.png").arg(stonePictureName(code)), stonePicture(code), 0});
+    // The same stones drawn at twice the size, for high-density screens and the zoomed window.
+    for (int code = 1; code <= kStoneCodeCount; ++code)
+        all.append({QStringLiteral("stones/%1@2x.png").arg(stonePictureName(code)), stonePicture(code, 2), 0});
     // Small pictures with sharp edges suffer from JPEG artefacts, so the icons are stored at high quality.
     all.append({QStringLiteral("bonus/imgBonus1.jpg"), drawBonusIcon(1), 97});
     all.append({QStringLiteral("bonus/imgBonus2.jpg"), drawBonusIcon(2), 97});

@@ -359,15 +359,16 @@ QString stonePictureName(int code)
     return QString::fromLatin1(kinds[(code - 1) % 4]) + QString::fromLatin1(phases[(code - 1) / 4]);
 }
 
-QImage drawStone(StoneKind kind, StonePhase phase, StoneBackground background)
+QImage drawStone(StoneKind kind, StonePhase phase, StoneBackground background, int scale)
 {
-    QImage image = blankImage(kStonePictureSize.width(), kStonePictureSize.height());
+    QImage image = blankImage(kStonePictureSize.width() * scale, kStonePictureSize.height() * scale);
     if (background == StoneBackground::Transparent) {
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
     }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     painter.translate(kStoneBlockOrigin);
     painter.setClipRect(QRect(QPoint(0, 0), kStoneBlockSize));
     const StonePalette normal = basePalette(kind);
@@ -380,9 +381,9 @@ QImage drawStone(StoneKind kind, StonePhase phase, StoneBackground background)
     return image;
 }
 
-QImage stonePicture(int code)
+QImage stonePicture(int code, int scale)
 {
-    return drawStone(stoneKindOf(code), stonePhaseOf(code));
+    return drawStone(stoneKindOf(code), stonePhaseOf(code), StoneBackground::Black, scale);
 }
 
 QImage stoneBlock(const QImage &picture)

@@ -27,11 +27,14 @@ QString stonePictureName(int code); // "stGold", "stRot1", ...
 // The board's pictures stand on black; a stone for a picture with its own background (the splash)
 // is drawn on a transparent one instead.
 enum class StoneBackground { Black, Transparent };
-QImage drawStone(StoneKind kind, StonePhase phase, StoneBackground background = StoneBackground::Black);
+// `scale` draws the same stone with that many pixels per picture pixel (2: 80 x 80), for screens
+// of a higher density.
+QImage drawStone(StoneKind kind, StonePhase phase, StoneBackground background = StoneBackground::Black,
+                 int scale = 1);
 // Paints a normal stone in block coordinates (0..30 x 0..33) with whatever transform the painter
 // has, so larger pictures (the program icon) draw it at any size.
 void paintStone(QPainter &painter, StoneKind kind);
-QImage stonePicture(int code);
+QImage stonePicture(int code, int scale = 1);
 QImage stoneBlock(const QImage &picture);
 
 } // namespace art
