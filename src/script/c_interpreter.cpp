@@ -338,10 +338,20 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCC
 // A parameter takes the value with its type; one named twice in the list is overwritten.
 void TCInterpreterEx::bindArgument(TCVarStack &stack, const TCFunction &function, int index, TCValue &&value)
 {
-    const int slot = function.paramSlots[static_cast<size_t>(index)];
-    TCVariable *variable = m_slots[stack.slotBase + static_cast<size_t>(slot)];
+    const size_t slot = static_cast<size_t>(function.paramSlots[static_cast<size_t>(index)]);
+    TCVariable *variable = m_slots[stack.slotBase + slot];
     if (!variable)
-        variable = &appendVariable(stack, function.paramSymbols[static_cast<size_t>(index)], slot);
+        variable = &newSlotVariable(stack, function.paramSymbols[static_cast<size_t>(index)], slot);
+    if (!value.IsArray && !variable->Elements) {
+        // a scalar: its type, number and text, nothing to count against the budget
+        variable->VarType = value.VarType;
+        variable->IsArray = false;
+        variable->Count = value.Count;
+        variable->Int = value.Int;
+        if (value.VarType == TCType::String || !variable->Str.isNull())
+            variable->Str = std::move(value.Str);
+        return;
+    }
     assignValue(*variable, std::move(value), nullptr);
 }
 

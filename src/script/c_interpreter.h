@@ -324,6 +324,27 @@ private:
         stack.count = 0;
     }
     void bindArgument(TCVarStack &stack, const TCFunction &function, int index, TCValue &&value);
+    // The first variable of a slot's name in the innermost call's stack (its slot is empty): an
+    // int scalar until it is given its type. The general appendVariable without its searches.
+    TCVariable &newSlotVariable(TCVarStack &stack, int symbol, size_t slot)
+    {
+        const size_t index = stack.base + stack.count;
+        TCVariable &variable = m_variables.extend(index);
+        m_variablesTop = index + 1;
+        ++stack.count;
+        variable.Symbol = symbol;
+        variable.VarType = TCType::Int;
+        variable.IsArray = false;
+        variable.Unreachable = false;
+        variable.Count = 0;
+        variable.Int = 0;
+        if (!variable.Str.isNull())
+            variable.Str = QByteArray();
+        if (variable.Elements)
+            releaseElements(variable);
+        m_slots[stack.slotBase + slot] = &variable;
+        return variable;
+    }
 
     int symbolOf(const QByteArray &name);
     int findSymbol(const QByteArray &name) const;

@@ -111,6 +111,14 @@ void TCInterpreterEx::declareName(TCVarStack &stack, const TCCode *identifier, i
 {
     const int symbol = identifier->Symbol;
     const bool ownSlot = identifier->Access == TCAccess::Slot && stack.function;
+    if (ownSlot && !isArray && stack.store == &m_variables) {
+        // the common case, a scalar local: its slot tells whether the name is there already
+        const size_t slot = static_cast<size_t>(identifier->Slot);
+        if (!m_slots[stack.slotBase + slot]) {
+            newSlotVariable(stack, symbol, slot).VarType = type;
+            return;
+        }
+    }
     bool alreadyThere = false;
     if (stack.store == &m_globals) {
         alreadyThere = findGlobal(symbol) != nullptr;
