@@ -27,6 +27,19 @@ bool isPlain(const TCNode *node)
                     (node->Kind == TCKind::Identifier && !node->FirstChild));
 }
 
+// The orders (bit 0: less, bit 1: equal, bit 2: greater) for which a comparison holds.
+qint32 comparisonMask(int kind)
+{
+    switch (kind) {
+    case TCKind::Less: return 0b001;
+    case TCKind::Greater: return 0b100;
+    case TCKind::LessEqual: return 0b011;
+    case TCKind::GreaterEqual: return 0b110;
+    case TCKind::Equal: return 0b010;
+    default: return 0b101;   // not equal
+    }
+}
+
 bool isPlainVariable(const TCNode *node)
 {
     return node && node->Kind == TCKind::Identifier && !node->FirstChild;
@@ -120,6 +133,8 @@ TCCode *TCInterpreterEx::compile(const TCNode *top, const TCFunction *owner, con
             code->Function = lookUpFunction(node->Text);
         }
         code->Op = shapeOf(node, code);
+        if (code->Op == TCOp::Comparison || code->Op == TCOp::ComparisonPlain)
+            code->Int = comparisonMask(node->Kind);
         TCCode **link = &code->First;
         for (const TCNode *child = node->FirstChild; child; child = child->Next) {
             TCCode *made = arena.make();

@@ -57,7 +57,8 @@ struct TCCode {
     int Kind = 0;                 // the node's kind
     int Symbol = -1;              // variables, declared names: the interned name
     int Slot = -1;                // TCAccess::Slot: the slot in the function's stack
-    qint32 Int = 0;               // int literals; bool literals as 0 or 1
+    qint32 Int = 0;               // int literals; bool literals as 0 or 1; comparisons: the
+                                  // orders that make them true (bit 0 less, 1 equal, 2 greater)
     const TCNode *Source = nullptr;   // position and text for messages
     TCCode *First = nullptr;      // children in order
     TCCode *Next = nullptr;

@@ -25,16 +25,11 @@ void requireValue(const TCValue &value, const TCNode *node)
         raiseAt(TCRuntimeText::missingValue(), node);
 }
 
-bool compareOrder(int kind, int order)
+// A comparison's outcome for an order (-1, 0, 1): the bit of that order in the mask its code
+// holds (see TCCode::Int).
+bool compareOrder(const TCCode *code, int order)
 {
-    switch (kind) {
-    case TCKind::Less: return order < 0;
-    case TCKind::Greater: return order > 0;
-    case TCKind::LessEqual: return order <= 0;
-    case TCKind::GreaterEqual: return order >= 0;
-    case TCKind::Equal: return order == 0;
-    default: return order != 0;
-    }
+    return (code->Int >> (order + 1)) & 1;
 }
 
 int orderOf(qint32 left, qint32 right)
@@ -100,7 +95,8 @@ R TCInterpreterEx::evaluate(const TCCode *code, TCVarStack &stack)
     }
 }
 
-TCValue TCInterpreterEx::evalExpression(const TCCode *code, TCVarStack &stack)
+// The expressions, inlined into the evaluator (one native frame less for every operand).
+[[gnu::always_inline]] inline TCValue TCInterpreterEx::evalExpression(const TCCode *code, TCVarStack &stack)
 {
     switch (code->Op) {
     case TCOp::IntLiteral: return NewIntData(code->Int);
@@ -134,18 +130,6 @@ TCValue TCInterpreterEx::evalExpression(const TCCode *code, TCVarStack &stack)
     }
 }
 
-// Two plain int operands computed without values; false when the guard fails.
-[[gnu::always_inline]] inline bool TCInterpreterEx::arithmeticPlain(const TCCode *code, TCVarStack &stack, qint32 &result)
-{
-    Plain left;
-    Plain right;
-    if (!readPlain(code->First, stack, left) || !readPlain(code->First->Next, stack, right) ||
-        left.type != TCType::Int || right.type != TCType::Int)
-        return false;
-    result = intArithmetic(code->Kind, left.number, right.number, code->Source);
-    return true;
-}
-
 // Two plain operands of one type, compared where they are; false when the guard fails (a missing
 // variable, an array, two types), which the general comparison then reports.
 [[gnu::always_inline]] inline bool TCInterpreterEx::comparePlain(const TCCode *code, TCVarStack &stack, bool &result)
@@ -155,7 +139,7 @@ TCValue TCInterpreterEx::evalExpression(const TCCode *code, TCVarStack &stack)
     if (!readPlain(code->First, stack, left) || !readPlain(code->First->Next, stack, right) || left.type != right.type)
         return false;
     const int order = left.type == TCType::String ? orderOf(*left.text, *right.text) : orderOf(left.number, right.number);
-    result = compareOrder(code->Kind, order);
+    result = compareOrder(code, order);
     return true;
 }
 
@@ -165,7 +149,9 @@ template <class R>
 R TCInterpreterEx::evalBlock(const TCCode *code, TCVarStack &stack)
 {
     for (const TCCode *statement = code->First; statement; statement = statement->Next) {
-        if (!statement->Next || statement->Op == TCOp::Return)
+        if (statement->Op == TCOp::Return)
+            return evaluate<R>(statement->First, stack);
+        if (!statement->Next)
             return evaluate<R>(statement, stack);
         evaluate<TCNoValue>(statement, stack);
     }
@@ -330,26 +316,6 @@ void TCInterpreterEx::evalFor(const TCCode *code, TCVarStack &stack)
     return true;
 }
 
-// The int shapes: an int literal, a plain int variable, arithmetic of two of them. False (with
-// nothing evaluated) when the code is of another shape or its guard fails.
-[[gnu::always_inline]] inline bool TCInterpreterEx::plainInt(const TCCode *code, TCVarStack &stack, qint32 &out)
-{
-    switch (code->Op) {
-    case TCOp::IntLiteral: out = code->Int; return true;
-    case TCOp::Variable: {
-        if (code->First)
-            return false;
-        Plain plain;
-        if (!readPlain(code, stack, plain) || plain.type != TCType::Int)
-            return false;
-        out = plain.number;
-        return true;
-    }
-    case TCOp::ArithmeticPlain: return arithmeticPlain(code, stack, out);
-    default: return false;
-    }
-}
-
 // 's = s + x' appends x to s where it is, as the copy, the join and the store would; any other
 // types (or a missing variable) take the general assignment.
 [[gnu::always_inline]] inline void TCInterpreterEx::evalAppendString(const TCCode *code, TCVarStack &stack)
@@ -456,7 +422,7 @@ void TCInterpreterEx::evalCompound(const TCCode *code, TCVarStack &stack)
 }
 
 // The two operands of a binary operator: both evaluated, left first, then both must have a value.
-std::pair<TCValue, TCValue> TCInterpreterEx::operandsOf(const TCCode *code, TCVarStack &stack)
+[[gnu::always_inline]] inline std::pair<TCValue, TCValue> TCInterpreterEx::operandsOf(const TCCode *code, TCVarStack &stack)
 {
     checkStackRoom(code->Source, false);
     std::pair<TCValue, TCValue> operands{evaluate<TCValue>(code->First, stack), TCValue()};
@@ -480,7 +446,7 @@ TCValue TCInterpreterEx::evalComparison(const TCCode *code, TCVarStack &stack)
     if (left.VarType != right.VarType)
         raiseAt(TCRuntimeText::comparison(), code->Source);
     const int order = left.VarType == TCType::String ? orderOf(left.Str, right.Str) : orderOf(left.Int, right.Int);
-    return NewBoolData(compareOrder(code->Kind, order));
+    return NewBoolData(compareOrder(code, order));
 }
 
 // "&&" and the or operator evaluate both operands and combine their truth.

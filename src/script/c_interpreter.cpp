@@ -313,6 +313,12 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCC
             showVariableMessage(QString(), QStringLiteral("Anzahl der Parameter falsch!"));
             return {};
         }
+        qint32 number = 0;
+        if (plainInt(argument, caller, number)) {
+            // a literal, an int variable or plain arithmetic: no evaluation of its own
+            bindArgument(frame.stack(), function, i, NewIntData(number));
+            continue;
+        }
         TCValue value = evaluate<TCValue>(argument, caller);
         if (!value.hasValue())
             raiseRuntimeError(QString::fromUtf8(TCRuntimeText::missingValue()), argument->Source->Line,

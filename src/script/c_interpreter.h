@@ -247,7 +247,7 @@ private:
     TCValue evalNot(const TCCode *code, TCVarStack &stack);
     TCValue evalVariable(const TCCode *code, TCVarStack &stack);
     TCValue evalCall(const TCCode *code, TCVarStack &stack);
-    qint32 subscriptOf(const TCCode *target, TCVarStack &stack)
+    [[gnu::always_inline]] qint32 subscriptOf(const TCCode *target, TCVarStack &stack)
     {
         return target->First ? evalSubscript(target, stack) : -1;
     }
@@ -276,8 +276,38 @@ private:
         }
     }
     bool comparePlain(const TCCode *code, TCVarStack &stack, bool &result);
-    bool arithmeticPlain(const TCCode *code, TCVarStack &stack, qint32 &result);
-    bool plainInt(const TCCode *code, TCVarStack &stack, qint32 &out);
+    // Two plain int operands computed without values; false when the guard fails.
+    [[gnu::always_inline]] bool arithmeticPlain(const TCCode *code, TCVarStack &stack, qint32 &result)
+    {
+        Plain left;
+        Plain right;
+        if (!readPlain(code->First, stack, left) || !readPlain(code->First->Next, stack, right) ||
+            left.type != TCType::Int || right.type != TCType::Int)
+            return false;
+        result = intArithmetic(code->Kind, left.number, right.number, code->Source);
+        return true;
+    }
+
+    // The int shapes: an int literal, a plain int variable, arithmetic of two of them. False (with
+    // nothing evaluated) when the code is of another shape or its guard fails.
+    [[gnu::always_inline]] bool plainInt(const TCCode *code, TCVarStack &stack, qint32 &out)
+    {
+        switch (code->Op) {
+        case TCOp::IntLiteral: out = code->Int; return true;
+        case TCOp::Variable: {
+            if (code->First)
+                return false;
+            Plain plain;
+            if (!readPlain(code, stack, plain) || plain.type != TCType::Int)
+                return false;
+            out = plain.number;
+            return true;
+        }
+        case TCOp::ArithmeticPlain: return arithmeticPlain(code, stack, out);
+        default: return false;
+        }
+    }
+
     bool storeInt(TCVariable *variable, qint32 subscript, qint32 number);
     // The variable a name refers to, found the way its code was compiled for.
     TCVariable *lookup(const TCCode *code, TCVarStack &stack)
