@@ -22,6 +22,9 @@ QByteArray replaceInScriptText(const QByteArray &text, const QByteArray &from, c
 {
     if (from.isEmpty())
         return cutString(text);
+    qsizetype at = text.indexOf(from);
+    if (at < 0)
+        return cutString(text);   // nothing to replace, in either way of replacing
     QByteArray work = text;
     if (to.contains(from)) {
         work.replace(from, to);
@@ -29,7 +32,6 @@ QByteArray replaceInScriptText(const QByteArray &text, const QByteArray &from, c
     }
     // Text before the first occurrence cannot hold one, so after a replacement at `at` the next
     // first occurrence starts no earlier than at - |from| + 1.
-    qsizetype at = work.indexOf(from);
     while (at >= 0 && work.size() <= kReplaceLimit) {
         work.replace(at, from.size(), to);
         at = work.indexOf(from, std::max<qsizetype>(0, at - from.size() + 1));

@@ -40,6 +40,23 @@ qint32 comparisonMask(int kind)
     }
 }
 
+bool isArithmetic(int kind)
+{
+    return kind == TCKind::Plus || kind == TCKind::Minus || kind == TCKind::Star || kind == TCKind::Slash ||
+           kind == TCKind::Percent;
+}
+
+// A plain operand, or arithmetic of such operands a few levels deep (`65 + i % 26`): computed
+// without values when all of it is int. The depth bounds the native recursion of that path.
+bool isPlainArithmetic(const TCNode *node, int depth)
+{
+    if (isPlain(node))
+        return true;
+    if (!node || depth == 0 || !isArithmetic(node->Kind) || !node->FirstChild)
+        return false;
+    return isPlainArithmetic(node->FirstChild, depth - 1) && isPlainArithmetic(node->FirstChild->Next, depth - 1);
+}
+
 bool isPlainVariable(const TCNode *node)
 {
     return node && node->Kind == TCKind::Identifier && !node->FirstChild;
@@ -89,7 +106,8 @@ unsigned char TCInterpreterEx::shapeOf(const TCNode *node, const TCCode *code)
     case TCKind::Minus:
     case TCKind::Star:
     case TCKind::Slash:
-    case TCKind::Percent: return isPlain(first) && isPlain(second) ? TCOp::ArithmeticPlain : TCOp::Arithmetic;
+    case TCKind::Percent:
+        return isPlainArithmetic(first, 3) && isPlainArithmetic(second, 3) ? TCOp::ArithmeticPlain : TCOp::Arithmetic;
     case TCKind::Less:
     case TCKind::Greater:
     case TCKind::NotEqual:

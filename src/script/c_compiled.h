@@ -41,8 +41,8 @@ enum : unsigned char {
     BoolLiteral,
     Variable,           // a name, with or without subscript
     Arithmetic,
-    ArithmeticPlain,    // both operands literals or variables without subscript: two ints are
-                        // computed without values
+    ArithmeticPlain,    // both operands literals, variables without subscript or such arithmetic
+                        // (three levels at most): ints are computed without values
     Comparison,
     ComparisonPlain,    // both operands literals or variables without subscript: operands of one
                         // type are compared where they are (strings in place)

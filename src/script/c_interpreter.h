@@ -265,6 +265,13 @@ private:
         case TCOp::IntLiteral: out = {TCType::Int, operand->Int, nullptr}; return true;
         case TCOp::BoolLiteral: out = {TCType::Bool, operand->Int, nullptr}; return true;
         case TCOp::StringLiteral: out = {TCType::String, 0, &operand->Source->Text}; return true;
+        case TCOp::ArithmeticPlain: {   // only inside plain arithmetic (see TCOp)
+            qint32 number = 0;
+            if (!nestedArithmetic(operand, stack, number))
+                return false;
+            out = {TCType::Int, number, nullptr};
+            return true;
+        }
         case TCOp::Variable: {
             const TCVariable *variable = lookup(operand, stack);
             if (!variable || variable->IsArray)
@@ -276,6 +283,10 @@ private:
         }
     }
     bool comparePlain(const TCCode *code, TCVarStack &stack, bool &result);
+    [[gnu::noinline]] bool nestedArithmetic(const TCCode *code, TCVarStack &stack, qint32 &result)
+    {
+        return arithmeticPlain(code, stack, result);
+    }
     // Two plain int operands computed without values; false when the guard fails.
     [[gnu::always_inline]] bool arithmeticPlain(const TCCode *code, TCVarStack &stack, qint32 &result)
     {

@@ -49,13 +49,23 @@ TCVariable *TCInterpreterEx::find(TCVarStack &stack, int symbol)
 }
 
 // The lookup by name of the host's operations: a call's own few variables are compared by name,
-// which costs less than hashing it; the globals are found through the symbol table.
+// which costs less than hashing it (names are short: length and bytes compared here, without a
+// call); the globals are found through the symbol table.
 TCVariable *TCInterpreterEx::findNamed(TCVarStack &stack, const QByteArray &name)
 {
     if (stack.store != &m_globals) {
+        const qsizetype size = name.size();
+        const char *bytes = name.constData();
         for (size_t i = stack.base; i < stack.base + stack.count; ++i) {
             TCVariable &variable = (*stack.store)[i];
-            if (nameOf(variable.Symbol) == name)
+            const QByteArray &own = nameOf(variable.Symbol);
+            if (own.size() != size)
+                continue;
+            const char *ownBytes = own.constData();
+            qsizetype k = 0;
+            while (k < size && ownBytes[k] == bytes[k])
+                ++k;
+            if (k == size)
                 return &variable;
         }
     }
@@ -363,7 +373,7 @@ qint32 TCInterpreterEx::GetVarInt(TCVarStack &stack, const QByteArray &name, qin
         return 0;
     }
     if (!variable->IsArray)
-        return intFrom(variable->VarType, variable->Int, variable->Str);
+        return variable->VarType == TCType::Int ? variable->Int : intFrom(variable->VarType, variable->Int, variable->Str);
     const TCValue value = valueOf(*variable, subscript < -1 ? -1 : subscript);
     return intFrom(value.VarType, value.Int, value.Str);
 }
@@ -389,7 +399,7 @@ QByteArray TCInterpreterEx::GetVarString(TCVarStack &stack, const QByteArray &na
         return QByteArray();
     }
     if (!variable->IsArray)
-        return stringFrom(variable->VarType, variable->Int, variable->Str);
+        return variable->VarType == TCType::String ? variable->Str : stringFrom(variable->VarType, variable->Int, variable->Str);
     const TCValue value = valueOf(*variable, subscript < -1 ? -1 : subscript);
     return stringFrom(value.VarType, value.Int, value.Str);
 }
