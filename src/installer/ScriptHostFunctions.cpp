@@ -7,6 +7,8 @@
 #include "platform/Md5.h"
 #include "platform/MessageService.h"
 
+#include <vector>
+
 namespace {
 
 using Handler = ScriptHost::Handler;
@@ -14,6 +16,19 @@ using Handler = ScriptHost::Handler;
 std::optional<TCValue> nothing()
 {
     return std::nullopt;
+}
+
+// chr's results: the 256 one-byte strings made once and shared, so a call allocates nothing.
+const QByteArray &oneByteString(qint32 code)
+{
+    static const std::vector<QByteArray> strings = [] {
+        std::vector<QByteArray> all;
+        all.reserve(256);
+        for (int byte = 0; byte < 256; ++byte)
+            all.emplace_back(1, static_cast<char>(byte));
+        return all;
+    }();
+    return strings[static_cast<size_t>(code & 0xFF)];
 }
 
 } // namespace
@@ -61,7 +76,7 @@ void installBasicScriptFunctions(ScriptHost &host)
         return NewBoolData(yes);
     });
     host.setHandler("chr", [&in](TCVarStack &args) -> std::optional<TCValue> {
-        return NewStringData(QByteArray(1, static_cast<char>(in.GetVarInt(args, "i1", -1) & 0xFF)));
+        return NewStringData(oneByteString(in.GetVarInt(args, "i1", -1)));
     });
     host.setHandler("inttostr", [&in](TCVarStack &args) -> std::optional<TCValue> {
         return NewStringData(QByteArray::number(in.GetVarInt(args, "i1", -1)));

@@ -319,6 +319,13 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCC
             bindArgument(frame.stack(), function, i, NewIntData(number));
             continue;
         }
+        Plain text;
+        if ((argument->Op == TCOp::StringLiteral || (argument->Op == TCOp::Variable && !argument->First)) &&
+            readPlain(argument, caller, text) && text.type == TCType::String) {
+            // a string literal or string variable: its text is shared with the parameter
+            bindString(frame.stack(), function, i, *text.text);
+            continue;
+        }
         TCValue value = evaluate<TCValue>(argument, caller);
         if (!value.hasValue())
             raiseRuntimeError(QString::fromUtf8(TCRuntimeText::missingValue()), argument->Source->Line,
@@ -341,13 +348,35 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCC
     return OnExecuteCustomFunction(*this, function.Name, frame.stack()).value_or(TCValue());
 }
 
-// A parameter takes the value with its type; one named twice in the list is overwritten.
-void TCInterpreterEx::bindArgument(TCVarStack &stack, const TCFunction &function, int index, TCValue &&value)
+// The variable of a parameter: the first of its name in the call's stack.
+TCVariable *TCInterpreterEx::parameterVariable(TCVarStack &stack, const TCFunction &function, int index)
 {
     const size_t slot = static_cast<size_t>(function.paramSlots[static_cast<size_t>(index)]);
     TCVariable *variable = m_slots[stack.slotBase + slot];
     if (!variable)
         variable = &newSlotVariable(stack, function.paramSymbols[static_cast<size_t>(index)], slot);
+    return variable;
+}
+
+// bindArgument for a string scalar, without a value in between.
+void TCInterpreterEx::bindString(TCVarStack &stack, const TCFunction &function, int index, const QByteArray &text)
+{
+    TCVariable *variable = parameterVariable(stack, function, index);
+    if (variable->Elements) {
+        assignValue(*variable, NewStringData(text), nullptr);
+        return;
+    }
+    variable->VarType = TCType::String;
+    variable->IsArray = false;
+    variable->Count = 0;
+    variable->Int = 0;
+    variable->Str = text;
+}
+
+// A parameter takes the value with its type; one named twice in the list is overwritten.
+void TCInterpreterEx::bindArgument(TCVarStack &stack, const TCFunction &function, int index, TCValue &&value)
+{
+    TCVariable *variable = parameterVariable(stack, function, index);
     if (!value.IsArray && !variable->Elements) {
         // a scalar: its type, number and text, nothing to count against the budget
         variable->VarType = value.VarType;

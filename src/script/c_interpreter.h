@@ -365,6 +365,8 @@ private:
         stack.count = 0;
     }
     void bindArgument(TCVarStack &stack, const TCFunction &function, int index, TCValue &&value);
+    void bindString(TCVarStack &stack, const TCFunction &function, int index, const QByteArray &text);
+    TCVariable *parameterVariable(TCVarStack &stack, const TCFunction &function, int index);
     // The first variable of a slot's name in the innermost call's stack (its slot is empty): an
     // int scalar until it is given its type. The general appendVariable without its searches.
     TCVariable &newSlotVariable(TCVarStack &stack, int symbol, size_t slot)
