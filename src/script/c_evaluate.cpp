@@ -95,6 +95,31 @@ R TCInterpreterEx::evaluate(const TCCode *code, TCVarStack &stack)
     }
 }
 
+// A statement whose value is dropped: the frequent simple ones run right here, inlined into the
+// block, loop or branch that holds them, the others through the dispatch.
+[[gnu::always_inline]] inline void TCInterpreterEx::runStatement(const TCCode *statement, TCVarStack &stack)
+{
+    switch (statement->Op) {
+    case TCOp::Assign: evalAssign(statement, stack); return;
+    case TCOp::Increment: evalIncrement(statement, stack); return;
+    case TCOp::AppendString: evalAppendString(statement, stack); return;
+    default: evaluate<TCNoValue>(statement, stack); return;
+    }
+}
+
+// A statement with the value its holder wants.
+template <class R>
+[[gnu::always_inline]] inline R TCInterpreterEx::runStatementFor(const TCCode *statement, TCVarStack &stack)
+{
+    if constexpr (std::is_same_v<R, TCNoValue>) {
+        if (statement)
+            runStatement(statement, stack);
+        return R();
+    } else {
+        return evaluate<R>(statement, stack);
+    }
+}
+
 // The expressions, inlined into the evaluator (one native frame less for every operand).
 [[gnu::always_inline]] inline TCValue TCInterpreterEx::evalExpression(const TCCode *code, TCVarStack &stack)
 {
@@ -146,14 +171,14 @@ R TCInterpreterEx::evaluate(const TCCode *code, TCVarStack &stack)
 // block -> its statements in order; a return statement directly in it ends it. Only the value
 // of the statement that runs last can become the block's value.
 template <class R>
-R TCInterpreterEx::evalBlock(const TCCode *code, TCVarStack &stack)
+[[gnu::always_inline]] inline R TCInterpreterEx::evalBlock(const TCCode *code, TCVarStack &stack)
 {
     for (const TCCode *statement = code->First; statement; statement = statement->Next) {
         if (statement->Op == TCOp::Return)
             return evaluate<R>(statement->First, stack);
         if (!statement->Next)
-            return evaluate<R>(statement, stack);
-        evaluate<TCNoValue>(statement, stack);
+            return runStatementFor<R>(statement, stack);
+        runStatement(statement, stack);
     }
     return R();
 }
@@ -199,7 +224,8 @@ R TCInterpreterEx::evalWhile(const TCCode *code, TCVarStack &stack)
     R result{};
     while (truth(test, code, stack)) {
         takeStep(code->Source);
-        result = evaluate<R>(test->Next, stack);
+        const TCCode *body = test->Next;
+        result = body && body->Op == TCOp::Block ? evalBlock<R>(body, stack) : evaluate<R>(body, stack);
     }
     return result;
 }
@@ -225,8 +251,11 @@ void TCInterpreterEx::evalFor(const TCCode *code, TCVarStack &stack)
     evaluate<TCNoValue>(start, stack);
     while (truth(test, code, stack)) {
         takeStep(code->Source);
-        evaluate<TCNoValue>(body, stack);
-        evaluate<TCNoValue>(step, stack);
+        if (body && body->Op == TCOp::Block)
+            evalBlock<TCNoValue>(body, stack);
+        else
+            runStatementFor<TCNoValue>(body, stack);
+        runStatementFor<TCNoValue>(step, stack);
     }
 }
 

@@ -348,11 +348,26 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCC
     return OnExecuteCustomFunction(*this, function.Name, frame.stack()).value_or(TCValue());
 }
 
+// Moves the slots on to the next chunk (made, or made larger, when needed); the chunks before
+// stay where they are for the calls that use them.
+void TCInterpreterEx::nextSlotChunk(size_t slotCount)
+{
+    constexpr size_t kSlotChunk = 4096;
+    const size_t next = m_slotChunks.empty() ? 0 : m_slotChunk + 1;
+    const size_t size = std::max(kSlotChunk, slotCount);
+    if (next >= m_slotChunks.size())
+        m_slotChunks.push_back({std::make_unique<TCVariable *[]>(size), size});
+    else if (m_slotChunks[next].size < size)
+        m_slotChunks[next] = {std::make_unique<TCVariable *[]>(size), size};
+    m_slotChunk = next;
+    m_slotsTop = 0;
+}
+
 // The variable of a parameter: the first of its name in the call's stack.
 TCVariable *TCInterpreterEx::parameterVariable(TCVarStack &stack, const TCFunction &function, int index)
 {
     const size_t slot = static_cast<size_t>(function.paramSlots[static_cast<size_t>(index)]);
-    TCVariable *variable = m_slots[stack.slotBase + slot];
+    TCVariable *variable = stack.frameSlots[slot];
     if (!variable)
         variable = &newSlotVariable(stack, function.paramSymbols[static_cast<size_t>(index)], slot);
     return variable;

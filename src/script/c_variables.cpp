@@ -108,7 +108,7 @@ TCVariable &TCInterpreterEx::appendVariable(TCVarStack &stack, int symbol, int s
         }
     }
     if (slot >= 0) {
-        TCVariable *&first = m_slots[stack.slotBase + static_cast<size_t>(slot)];
+        TCVariable *&first = stack.frameSlots[slot];
         if (!first)
             first = &variable;
     }
@@ -124,7 +124,7 @@ void TCInterpreterEx::declareName(TCVarStack &stack, const TCCode *identifier, i
     if (ownSlot && !isArray && stack.store == &m_variables) {
         // the common case, a scalar local: its slot tells whether the name is there already
         const size_t slot = static_cast<size_t>(identifier->Slot);
-        if (!m_slots[stack.slotBase + slot]) {
+        if (!stack.frameSlots[slot]) {
             newSlotVariable(stack, symbol, slot).VarType = type;
             return;
         }
@@ -133,7 +133,7 @@ void TCInterpreterEx::declareName(TCVarStack &stack, const TCCode *identifier, i
     if (stack.store == &m_globals) {
         alreadyThere = findGlobal(symbol) != nullptr;
     } else if (ownSlot) {
-        alreadyThere = m_slots[stack.slotBase + static_cast<size_t>(identifier->Slot)] != nullptr;
+        alreadyThere = stack.frameSlots[identifier->Slot] != nullptr;
     } else {
         for (size_t i = stack.base; i < stack.base + stack.count && !alreadyThere; ++i)
             alreadyThere = (*stack.store)[i].Symbol == symbol;
