@@ -393,6 +393,13 @@ private:
         TCVariable &variable = m_variables.extend(index);
         m_variablesTop = index + 1;
         ++stack.count;
+        resetVariable(variable, symbol);
+        stack.frameSlots[slot] = &variable;
+        return variable;
+    }
+    // A variable taken into use: an int scalar 0 of the name, without storage.
+    void resetVariable(TCVariable &variable, int symbol)
+    {
         variable.Symbol = symbol;
         variable.VarType = TCType::Int;
         variable.IsArray = false;
@@ -403,8 +410,6 @@ private:
             variable.Str = QByteArray();
         if (variable.Elements)
             releaseElements(variable);
-        stack.frameSlots[slot] = &variable;
-        return variable;
     }
 
     int symbolOf(const QByteArray &name);

@@ -80,16 +80,7 @@ TCVariable &TCInterpreterEx::appendVariable(TCVarStack &stack, int symbol, int s
     if (&store == &m_variables)
         m_variablesTop = index + 1;
     ++stack.count;
-    variable.Symbol = symbol;
-    variable.VarType = TCType::Int;
-    variable.IsArray = false;
-    variable.Unreachable = false;
-    variable.Count = 0;
-    variable.Int = 0;
-    if (!variable.Str.isNull())
-        variable.Str = QByteArray();
-    if (variable.Elements)
-        releaseElements(variable);
+    resetVariable(variable, symbol);
 
     // Remember where the name is first found, for the slots and the globals.
     if (&store == &m_globals) {
