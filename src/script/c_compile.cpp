@@ -35,8 +35,8 @@ qint32 comparisonMask(int kind)
     case TCKind::Greater: return 0b100;
     case TCKind::LessEqual: return 0b011;
     case TCKind::GreaterEqual: return 0b110;
-    case TCKind::Equal: return 0b010;
-    default: return 0b101;   // not equal
+    case TCKind::Equal: return kEqualMask;
+    default: return kNotEqualMask;
     }
 }
 

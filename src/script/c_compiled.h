@@ -51,6 +51,10 @@ enum : unsigned char {
 };
 }
 
+// The masks of the comparisons "==" and "!=" (see TCCode::Int).
+constexpr qint32 kEqualMask = 0b010;
+constexpr qint32 kNotEqualMask = 0b101;
+
 struct TCCode {
     unsigned char Op = TCOp::Nothing;
     unsigned char Access = TCAccess::Search;   // variables and assignment targets

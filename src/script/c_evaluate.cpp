@@ -25,13 +25,6 @@ void requireValue(const TCValue &value, const TCNode *node)
         raiseAt(TCRuntimeText::missingValue(), node);
 }
 
-// A comparison's outcome for an order (-1, 0, 1): the bit of that order in the mask its code
-// holds (see TCCode::Int).
-bool compareOrder(const TCCode *code, int order)
-{
-    return (code->Int >> (order + 1)) & 1;
-}
-
 int orderOf(qint32 left, qint32 right)
 {
     return left < right ? -1 : (left == right ? 0 : 1);
@@ -45,6 +38,30 @@ int orderOf(const QByteArray &left, const QByteArray &right)
     if (bytes != 0)
         return bytes < 0 ? -1 : 1;
     return orderOf(static_cast<qint32>(left.size()), static_cast<qint32>(right.size()));
+}
+
+// A comparison's outcome for an order (-1, 0, 1): the bit of that order in the mask its code
+// holds (see TCCode::Int).
+bool compareOrder(const TCCode *code, int order)
+{
+    return (code->Int >> (order + 1)) & 1;
+}
+
+// A comparison of two strings. "==" and "!=" need no order: strings of two lengths differ
+// without a look at their bytes, and most of one length differ in their first byte.
+[[gnu::always_inline]] inline bool compareStrings(const TCCode *code, const QByteArray &left, const QByteArray &right)
+{
+    if (code->Int == kEqualMask || code->Int == kNotEqualMask) {
+        const qsizetype size = left.size();
+        bool equal = size == right.size();
+        if (equal && size > 0) {
+            const char *a = left.constData();
+            const char *b = right.constData();
+            equal = a[0] == b[0] && std::memcmp(a + 1, b + 1, static_cast<size_t>(size - 1)) == 0;
+        }
+        return equal == (code->Int == kEqualMask);
+    }
+    return compareOrder(code, orderOf(left, right));
 }
 
 // Arithmetic on two values of one type. Strings know only "+" (joined, cut to 255 bytes); the
@@ -163,8 +180,8 @@ template <class R>
     Plain right;
     if (!readPlain(code->First, stack, left) || !readPlain(code->First->Next, stack, right) || left.type != right.type)
         return false;
-    const int order = left.type == TCType::String ? orderOf(*left.text, *right.text) : orderOf(left.number, right.number);
-    result = compareOrder(code, order);
+    result = left.type == TCType::String ? compareStrings(code, *left.text, *right.text)
+                                         : compareOrder(code, orderOf(left.number, right.number));
     return true;
 }
 
@@ -210,10 +227,16 @@ qint32 TCInterpreterEx::intDivision(int kind, qint32 left, qint32 right, const T
 template <class R>
 R TCInterpreterEx::evalIf(const TCCode *code, TCVarStack &stack)
 {
-    const TCCode *test = code->First;
-    if (truth(test, code, stack))
-        return evaluate<R>(test->Next, stack);
-    return test->Next ? evaluate<R>(test->Next->Next, stack) : R();
+    // An "else if" chain runs in this loop, one step a link, instead of one native call each.
+    for (;;) {
+        const TCCode *test = code->First;
+        if (truth(test, code, stack))
+            return evaluate<R>(test->Next, stack);
+        const TCCode *otherwise = test->Next ? test->Next->Next : nullptr;
+        if (!otherwise || otherwise->Op != TCOp::If)
+            return evaluate<R>(otherwise, stack);
+        code = otherwise;
+    }
 }
 
 // A loop's value is that of the last run of its body.
@@ -474,8 +497,8 @@ TCValue TCInterpreterEx::evalComparison(const TCCode *code, TCVarStack &stack)
     const auto [left, right] = operandsOf(code, stack);
     if (left.VarType != right.VarType)
         raiseAt(TCRuntimeText::comparison(), code->Source);
-    const int order = left.VarType == TCType::String ? orderOf(left.Str, right.Str) : orderOf(left.Int, right.Int);
-    return NewBoolData(compareOrder(code, order));
+    return NewBoolData(left.VarType == TCType::String ? compareStrings(code, left.Str, right.Str)
+                                                      : compareOrder(code, orderOf(left.Int, right.Int)));
 }
 
 // "&&" and the or operator evaluate both operands and combine their truth.
