@@ -17,16 +17,28 @@ ScriptHost::ScriptHost(TCInterpreterEx &interpreter) : m_interpreter(interpreter
 
 void ScriptHost::setHandler(const QByteArray &name, Handler handler)
 {
-    m_handlers.insert(name, std::move(handler));
+    // A handler replaced later is seen by the functions already registered with the old one.
+    auto &slot = m_handlers[name];
+    if (slot)
+        *slot = std::move(handler);
+    else
+        slot = std::make_shared<Handler>(std::move(handler));
 }
 
 void ScriptHost::CInterpreterEx1Initialize(TCInterpreterEx &Sender)
 {
     for (const ScriptHostConstant &constant : scriptHostConstants())
         Sender.DefineConstant(constant.name, constant.value);
+    // Each function is registered with its handler, so a call reaches it without a search by name.
     for (const ScriptHostFunctionSpec &function : scriptHostFunctions()) {
-        if (m_handlers.contains(function.name))
-            Sender.RegisterFunction(function.name, function.resultType, function.params);
+        const auto handler = m_handlers.constFind(function.name);
+        if (handler == m_handlers.constEnd())
+            continue;
+        const QByteArray name(function.name);
+        Sender.RegisterFunction(name, function.resultType, function.params,
+                                [this, name, shared = handler.value()](TCVarStack &localstack) {
+                                    return run(name, *shared, localstack);
+                                });
     }
 }
 
@@ -36,9 +48,16 @@ std::optional<TCValue> ScriptHost::CInterpreterEx1ExecuteCustomFunction(TCInterp
     const auto handler = m_handlers.constFind(name);
     if (handler == m_handlers.constEnd())
         return std::nullopt;
+    return run(name, *handler.value(), localstack);
+}
+
+// A handler's call: the steps after it run also when it fails; an error is marked with the
+// function's name unless it names one already.
+std::optional<TCValue> ScriptHost::run(const QByteArray &name, const Handler &handler, TCVarStack &localstack)
+{
     std::optional<TCValue> result;
     try {
-        result = handler.value()(localstack);
+        result = handler(localstack);
     } catch (const ScriptHostError &error) {
         afterCall();
         if (!error.function().isEmpty())

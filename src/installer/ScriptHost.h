@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,17 +33,19 @@ public:
     // The script's random generator: one state per run, starting at 0.
     quint32 &randomState() { return m_randomState; }
 
-    // OnInitialize: the constants, then the functions of the table that have a handler.
+    // OnInitialize: the constants, then the functions of the table that have a handler, each
+    // registered with it (calls reach it directly).
     void CInterpreterEx1Initialize(TCInterpreterEx &Sender);
     // OnExecuteCustomFunction: a name without a handler does nothing and has no value.
     std::optional<TCValue> CInterpreterEx1ExecuteCustomFunction(TCInterpreterEx &Sender, const QByteArray &name,
                                                                  TCVarStack &localstack);
 
 private:
+    std::optional<TCValue> run(const QByteArray &name, const Handler &handler, TCVarStack &localstack);
     void afterCall();
 
     TCInterpreterEx &m_interpreter;
-    QHash<QByteArray, Handler> m_handlers;
+    QHash<QByteArray, std::shared_ptr<Handler>> m_handlers;
     std::vector<std::function<void()>> m_afterCall;
     quint32 m_randomState = 0;
 };

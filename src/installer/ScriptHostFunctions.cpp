@@ -7,6 +7,8 @@
 #include "platform/Md5.h"
 #include "platform/MessageService.h"
 
+#include <vector>
+
 namespace {
 
 using Handler = ScriptHost::Handler;
@@ -16,12 +18,28 @@ std::optional<TCValue> nothing()
     return std::nullopt;
 }
 
+// chr's results: the 256 one-byte strings made once and shared, so a call allocates nothing.
+const QByteArray &oneByteString(qint32 code)
+{
+    static const std::vector<QByteArray> strings = [] {
+        std::vector<QByteArray> all;
+        all.reserve(256);
+        for (int byte = 0; byte < 256; ++byte)
+            all.emplace_back(1, static_cast<char>(byte));
+        return all;
+    }();
+    return strings[static_cast<size_t>(code & 0xFF)];
+}
+
 } // namespace
 
 QByteArray replaceInScriptText(const QByteArray &text, const QByteArray &from, const QByteArray &to)
 {
     if (from.isEmpty())
         return cutString(text);
+    qsizetype at = text.indexOf(from);
+    if (at < 0)
+        return cutString(text);   // nothing to replace, in either way of replacing
     QByteArray work = text;
     if (to.contains(from)) {
         work.replace(from, to);
@@ -29,7 +47,6 @@ QByteArray replaceInScriptText(const QByteArray &text, const QByteArray &from, c
     }
     // Text before the first occurrence cannot hold one, so after a replacement at `at` the next
     // first occurrence starts no earlier than at - |from| + 1.
-    qsizetype at = work.indexOf(from);
     while (at >= 0 && work.size() <= kReplaceLimit) {
         work.replace(at, from.size(), to);
         at = work.indexOf(from, std::max<qsizetype>(0, at - from.size() + 1));
@@ -59,7 +76,7 @@ void installBasicScriptFunctions(ScriptHost &host)
         return NewBoolData(yes);
     });
     host.setHandler("chr", [&in](TCVarStack &args) -> std::optional<TCValue> {
-        return NewStringData(QByteArray(1, static_cast<char>(in.GetVarInt(args, "i1", -1) & 0xFF)));
+        return NewStringData(oneByteString(in.GetVarInt(args, "i1", -1)));
     });
     host.setHandler("inttostr", [&in](TCVarStack &args) -> std::optional<TCValue> {
         return NewStringData(QByteArray::number(in.GetVarInt(args, "i1", -1)));

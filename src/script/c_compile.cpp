@@ -27,6 +27,36 @@ bool isPlain(const TCNode *node)
                     (node->Kind == TCKind::Identifier && !node->FirstChild));
 }
 
+// The orders (bit 0: less, bit 1: equal, bit 2: greater) for which a comparison holds.
+qint32 comparisonMask(int kind)
+{
+    switch (kind) {
+    case TCKind::Less: return 0b001;
+    case TCKind::Greater: return 0b100;
+    case TCKind::LessEqual: return 0b011;
+    case TCKind::GreaterEqual: return 0b110;
+    case TCKind::Equal: return kEqualMask;
+    default: return kNotEqualMask;
+    }
+}
+
+bool isArithmetic(int kind)
+{
+    return kind == TCKind::Plus || kind == TCKind::Minus || kind == TCKind::Star || kind == TCKind::Slash ||
+           kind == TCKind::Percent;
+}
+
+// A plain operand, or arithmetic of such operands a few levels deep (`65 + i % 26`): computed
+// without values when all of it is int. The depth bounds the native recursion of that path.
+bool isPlainArithmetic(const TCNode *node, int depth)
+{
+    if (isPlain(node))
+        return true;
+    if (!node || depth == 0 || !isArithmetic(node->Kind) || !node->FirstChild)
+        return false;
+    return isPlainArithmetic(node->FirstChild, depth - 1) && isPlainArithmetic(node->FirstChild->Next, depth - 1);
+}
+
 bool isPlainVariable(const TCNode *node)
 {
     return node && node->Kind == TCKind::Identifier && !node->FirstChild;
@@ -76,7 +106,8 @@ unsigned char TCInterpreterEx::shapeOf(const TCNode *node, const TCCode *code)
     case TCKind::Minus:
     case TCKind::Star:
     case TCKind::Slash:
-    case TCKind::Percent: return isPlain(first) && isPlain(second) ? TCOp::ArithmeticPlain : TCOp::Arithmetic;
+    case TCKind::Percent:
+        return isPlainArithmetic(first, 3) && isPlainArithmetic(second, 3) ? TCOp::ArithmeticPlain : TCOp::Arithmetic;
     case TCKind::Less:
     case TCKind::Greater:
     case TCKind::NotEqual:
@@ -120,6 +151,8 @@ TCCode *TCInterpreterEx::compile(const TCNode *top, const TCFunction *owner, con
             code->Function = lookUpFunction(node->Text);
         }
         code->Op = shapeOf(node, code);
+        if (code->Op == TCOp::Comparison || code->Op == TCOp::ComparisonPlain)
+            code->Int = comparisonMask(node->Kind);
         TCCode **link = &code->First;
         for (const TCNode *child = node->FirstChild; child; child = child->Next) {
             TCCode *made = arena.make();

@@ -41,8 +41,8 @@ enum : unsigned char {
     BoolLiteral,
     Variable,           // a name, with or without subscript
     Arithmetic,
-    ArithmeticPlain,    // both operands literals or variables without subscript: two ints are
-                        // computed without values
+    ArithmeticPlain,    // both operands literals, variables without subscript or such arithmetic
+                        // (three levels at most): ints are computed without values
     Comparison,
     ComparisonPlain,    // both operands literals or variables without subscript: operands of one
                         // type are compared where they are (strings in place)
@@ -51,13 +51,18 @@ enum : unsigned char {
 };
 }
 
+// The masks of the comparisons "==" and "!=" (see TCCode::Int).
+constexpr qint32 kEqualMask = 0b010;
+constexpr qint32 kNotEqualMask = 0b101;
+
 struct TCCode {
     unsigned char Op = TCOp::Nothing;
     unsigned char Access = TCAccess::Search;   // variables and assignment targets
     int Kind = 0;                 // the node's kind
     int Symbol = -1;              // variables, declared names: the interned name
     int Slot = -1;                // TCAccess::Slot: the slot in the function's stack
-    qint32 Int = 0;               // int literals; bool literals as 0 or 1
+    qint32 Int = 0;               // int literals; bool literals as 0 or 1; comparisons: the
+                                  // orders that make them true (bit 0 less, 1 equal, 2 greater)
     const TCNode *Source = nullptr;   // position and text for messages
     TCCode *First = nullptr;      // children in order
     TCCode *Next = nullptr;

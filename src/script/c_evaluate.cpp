@@ -25,18 +25,6 @@ void requireValue(const TCValue &value, const TCNode *node)
         raiseAt(TCRuntimeText::missingValue(), node);
 }
 
-bool compareOrder(int kind, int order)
-{
-    switch (kind) {
-    case TCKind::Less: return order < 0;
-    case TCKind::Greater: return order > 0;
-    case TCKind::LessEqual: return order <= 0;
-    case TCKind::GreaterEqual: return order >= 0;
-    case TCKind::Equal: return order == 0;
-    default: return order != 0;
-    }
-}
-
 int orderOf(qint32 left, qint32 right)
 {
     return left < right ? -1 : (left == right ? 0 : 1);
@@ -50,6 +38,30 @@ int orderOf(const QByteArray &left, const QByteArray &right)
     if (bytes != 0)
         return bytes < 0 ? -1 : 1;
     return orderOf(static_cast<qint32>(left.size()), static_cast<qint32>(right.size()));
+}
+
+// A comparison's outcome for an order (-1, 0, 1): the bit of that order in the mask its code
+// holds (see TCCode::Int).
+bool compareOrder(const TCCode *code, int order)
+{
+    return (code->Int >> (order + 1)) & 1;
+}
+
+// A comparison of two strings. "==" and "!=" need no order: strings of two lengths differ
+// without a look at their bytes, and most of one length differ in their first byte.
+[[gnu::always_inline]] inline bool compareStrings(const TCCode *code, const QByteArray &left, const QByteArray &right)
+{
+    if (code->Int == kEqualMask || code->Int == kNotEqualMask) {
+        const qsizetype size = left.size();
+        bool equal = size == right.size();
+        if (equal && size > 0) {
+            const char *a = left.constData();
+            const char *b = right.constData();
+            equal = a[0] == b[0] && std::memcmp(a + 1, b + 1, static_cast<size_t>(size - 1)) == 0;
+        }
+        return equal == (code->Int == kEqualMask);
+    }
+    return compareOrder(code, orderOf(left, right));
 }
 
 // Arithmetic on two values of one type. Strings know only "+" (joined, cut to 255 bytes); the
@@ -100,7 +112,33 @@ R TCInterpreterEx::evaluate(const TCCode *code, TCVarStack &stack)
     }
 }
 
-TCValue TCInterpreterEx::evalExpression(const TCCode *code, TCVarStack &stack)
+// A statement whose value is dropped: the frequent simple ones run right here, inlined into the
+// block, loop or branch that holds them, the others through the dispatch.
+[[gnu::always_inline]] inline void TCInterpreterEx::runStatement(const TCCode *statement, TCVarStack &stack)
+{
+    switch (statement->Op) {
+    case TCOp::Assign: evalAssign(statement, stack); return;
+    case TCOp::Increment: evalIncrement(statement, stack); return;
+    case TCOp::AppendString: evalAppendString(statement, stack); return;
+    default: evaluate<TCNoValue>(statement, stack); return;
+    }
+}
+
+// A statement with the value its holder wants.
+template <class R>
+[[gnu::always_inline]] inline R TCInterpreterEx::runStatementFor(const TCCode *statement, TCVarStack &stack)
+{
+    if constexpr (std::is_same_v<R, TCNoValue>) {
+        if (statement)
+            runStatement(statement, stack);
+        return R();
+    } else {
+        return evaluate<R>(statement, stack);
+    }
+}
+
+// The expressions, inlined into the evaluator (one native frame less for every operand).
+[[gnu::always_inline]] inline TCValue TCInterpreterEx::evalExpression(const TCCode *code, TCVarStack &stack)
 {
     switch (code->Op) {
     case TCOp::IntLiteral: return NewIntData(code->Int);
@@ -134,18 +172,6 @@ TCValue TCInterpreterEx::evalExpression(const TCCode *code, TCVarStack &stack)
     }
 }
 
-// Two plain int operands computed without values; false when the guard fails.
-[[gnu::always_inline]] inline bool TCInterpreterEx::arithmeticPlain(const TCCode *code, TCVarStack &stack, qint32 &result)
-{
-    Plain left;
-    Plain right;
-    if (!readPlain(code->First, stack, left) || !readPlain(code->First->Next, stack, right) ||
-        left.type != TCType::Int || right.type != TCType::Int)
-        return false;
-    result = intArithmetic(code->Kind, left.number, right.number, code->Source);
-    return true;
-}
-
 // Two plain operands of one type, compared where they are; false when the guard fails (a missing
 // variable, an array, two types), which the general comparison then reports.
 [[gnu::always_inline]] inline bool TCInterpreterEx::comparePlain(const TCCode *code, TCVarStack &stack, bool &result)
@@ -154,20 +180,22 @@ TCValue TCInterpreterEx::evalExpression(const TCCode *code, TCVarStack &stack)
     Plain right;
     if (!readPlain(code->First, stack, left) || !readPlain(code->First->Next, stack, right) || left.type != right.type)
         return false;
-    const int order = left.type == TCType::String ? orderOf(*left.text, *right.text) : orderOf(left.number, right.number);
-    result = compareOrder(code->Kind, order);
+    result = left.type == TCType::String ? compareStrings(code, *left.text, *right.text)
+                                         : compareOrder(code, orderOf(left.number, right.number));
     return true;
 }
 
 // block -> its statements in order; a return statement directly in it ends it. Only the value
 // of the statement that runs last can become the block's value.
 template <class R>
-R TCInterpreterEx::evalBlock(const TCCode *code, TCVarStack &stack)
+[[gnu::always_inline]] inline R TCInterpreterEx::evalBlock(const TCCode *code, TCVarStack &stack)
 {
     for (const TCCode *statement = code->First; statement; statement = statement->Next) {
-        if (!statement->Next || statement->Op == TCOp::Return)
-            return evaluate<R>(statement, stack);
-        evaluate<TCNoValue>(statement, stack);
+        if (statement->Op == TCOp::Return)
+            return evaluate<R>(statement->First, stack);
+        if (!statement->Next)
+            return runStatementFor<R>(statement, stack);
+        runStatement(statement, stack);
     }
     return R();
 }
@@ -199,10 +227,16 @@ qint32 TCInterpreterEx::intDivision(int kind, qint32 left, qint32 right, const T
 template <class R>
 R TCInterpreterEx::evalIf(const TCCode *code, TCVarStack &stack)
 {
-    const TCCode *test = code->First;
-    if (truth(test, code, stack))
-        return evaluate<R>(test->Next, stack);
-    return test->Next ? evaluate<R>(test->Next->Next, stack) : R();
+    // An "else if" chain runs in this loop, one step a link, instead of one native call each.
+    for (;;) {
+        const TCCode *test = code->First;
+        if (truth(test, code, stack))
+            return evaluate<R>(test->Next, stack);
+        const TCCode *otherwise = test->Next ? test->Next->Next : nullptr;
+        if (!otherwise || otherwise->Op != TCOp::If)
+            return evaluate<R>(otherwise, stack);
+        code = otherwise;
+    }
 }
 
 // A loop's value is that of the last run of its body.
@@ -213,7 +247,8 @@ R TCInterpreterEx::evalWhile(const TCCode *code, TCVarStack &stack)
     R result{};
     while (truth(test, code, stack)) {
         takeStep(code->Source);
-        result = evaluate<R>(test->Next, stack);
+        const TCCode *body = test->Next;
+        result = body && body->Op == TCOp::Block ? evalBlock<R>(body, stack) : evaluate<R>(body, stack);
     }
     return result;
 }
@@ -239,8 +274,11 @@ void TCInterpreterEx::evalFor(const TCCode *code, TCVarStack &stack)
     evaluate<TCNoValue>(start, stack);
     while (truth(test, code, stack)) {
         takeStep(code->Source);
-        evaluate<TCNoValue>(body, stack);
-        evaluate<TCNoValue>(step, stack);
+        if (body && body->Op == TCOp::Block)
+            evalBlock<TCNoValue>(body, stack);
+        else
+            runStatementFor<TCNoValue>(body, stack);
+        runStatementFor<TCNoValue>(step, stack);
     }
 }
 
@@ -328,26 +366,6 @@ void TCInterpreterEx::evalFor(const TCCode *code, TCVarStack &stack)
         return false;
     variable->Elements->numbers[slot] = number;
     return true;
-}
-
-// The int shapes: an int literal, a plain int variable, arithmetic of two of them. False (with
-// nothing evaluated) when the code is of another shape or its guard fails.
-[[gnu::always_inline]] inline bool TCInterpreterEx::plainInt(const TCCode *code, TCVarStack &stack, qint32 &out)
-{
-    switch (code->Op) {
-    case TCOp::IntLiteral: out = code->Int; return true;
-    case TCOp::Variable: {
-        if (code->First)
-            return false;
-        Plain plain;
-        if (!readPlain(code, stack, plain) || plain.type != TCType::Int)
-            return false;
-        out = plain.number;
-        return true;
-    }
-    case TCOp::ArithmeticPlain: return arithmeticPlain(code, stack, out);
-    default: return false;
-    }
 }
 
 // 's = s + x' appends x to s where it is, as the copy, the join and the store would; any other
@@ -456,7 +474,7 @@ void TCInterpreterEx::evalCompound(const TCCode *code, TCVarStack &stack)
 }
 
 // The two operands of a binary operator: both evaluated, left first, then both must have a value.
-std::pair<TCValue, TCValue> TCInterpreterEx::operandsOf(const TCCode *code, TCVarStack &stack)
+[[gnu::always_inline]] inline std::pair<TCValue, TCValue> TCInterpreterEx::operandsOf(const TCCode *code, TCVarStack &stack)
 {
     checkStackRoom(code->Source, false);
     std::pair<TCValue, TCValue> operands{evaluate<TCValue>(code->First, stack), TCValue()};
@@ -479,8 +497,8 @@ TCValue TCInterpreterEx::evalComparison(const TCCode *code, TCVarStack &stack)
     const auto [left, right] = operandsOf(code, stack);
     if (left.VarType != right.VarType)
         raiseAt(TCRuntimeText::comparison(), code->Source);
-    const int order = left.VarType == TCType::String ? orderOf(left.Str, right.Str) : orderOf(left.Int, right.Int);
-    return NewBoolData(compareOrder(code->Kind, order));
+    return NewBoolData(left.VarType == TCType::String ? compareStrings(code, left.Str, right.Str)
+                                                      : compareOrder(code, orderOf(left.Int, right.Int)));
 }
 
 // "&&" and the or operator evaluate both operands and combine their truth.

@@ -313,6 +313,19 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCC
             showVariableMessage(QString(), QStringLiteral("Anzahl der Parameter falsch!"));
             return {};
         }
+        qint32 number = 0;
+        if (plainInt(argument, caller, number)) {
+            // a literal, an int variable or plain arithmetic: no evaluation of its own
+            bindArgument(frame.stack(), function, i, NewIntData(number));
+            continue;
+        }
+        Plain text;
+        if ((argument->Op == TCOp::StringLiteral || (argument->Op == TCOp::Variable && !argument->First)) &&
+            readPlain(argument, caller, text) && text.type == TCType::String) {
+            // a string literal or string variable: its text is shared with the parameter
+            bindString(frame.stack(), function, i, *text.text);
+            continue;
+        }
         TCValue value = evaluate<TCValue>(argument, caller);
         if (!value.hasValue())
             raiseRuntimeError(QString::fromUtf8(TCRuntimeText::missingValue()), argument->Source->Line,
@@ -335,13 +348,60 @@ TCValue TCInterpreterEx::callWithArguments(const TCFunction &function, const TCC
     return OnExecuteCustomFunction(*this, function.Name, frame.stack()).value_or(TCValue());
 }
 
+// Moves the slots on to the next chunk (made, or made larger, when needed); the chunks before
+// stay where they are for the calls that use them.
+void TCInterpreterEx::nextSlotChunk(size_t slotCount)
+{
+    constexpr size_t kSlotChunk = 4096;
+    const size_t next = m_slotChunks.empty() ? 0 : m_slotChunk + 1;
+    const size_t size = std::max(kSlotChunk, slotCount);
+    if (next >= m_slotChunks.size())
+        m_slotChunks.push_back({std::make_unique<TCVariable *[]>(size), size});
+    else if (m_slotChunks[next].size < size)
+        m_slotChunks[next] = {std::make_unique<TCVariable *[]>(size), size};
+    m_slotChunk = next;
+    m_slotsTop = 0;
+}
+
+// The variable of a parameter: the first of its name in the call's stack.
+TCVariable *TCInterpreterEx::parameterVariable(TCVarStack &stack, const TCFunction &function, int index)
+{
+    const size_t slot = static_cast<size_t>(function.paramSlots[static_cast<size_t>(index)]);
+    TCVariable *variable = stack.frameSlots[slot];
+    if (!variable)
+        variable = &newSlotVariable(stack, function.paramSymbols[static_cast<size_t>(index)], slot);
+    return variable;
+}
+
+// bindArgument for a string scalar, without a value in between.
+void TCInterpreterEx::bindString(TCVarStack &stack, const TCFunction &function, int index, const QByteArray &text)
+{
+    TCVariable *variable = parameterVariable(stack, function, index);
+    if (variable->Elements) {
+        assignValue(*variable, NewStringData(text), nullptr);
+        return;
+    }
+    variable->VarType = TCType::String;
+    variable->IsArray = false;
+    variable->Count = 0;
+    variable->Int = 0;
+    variable->Str = text;
+}
+
 // A parameter takes the value with its type; one named twice in the list is overwritten.
 void TCInterpreterEx::bindArgument(TCVarStack &stack, const TCFunction &function, int index, TCValue &&value)
 {
-    const int slot = function.paramSlots[static_cast<size_t>(index)];
-    TCVariable *variable = m_slots[stack.slotBase + static_cast<size_t>(slot)];
-    if (!variable)
-        variable = &appendVariable(stack, function.paramSymbols[static_cast<size_t>(index)], slot);
+    TCVariable *variable = parameterVariable(stack, function, index);
+    if (!value.IsArray && !variable->Elements) {
+        // a scalar: its type, number and text, nothing to count against the budget
+        variable->VarType = value.VarType;
+        variable->IsArray = false;
+        variable->Count = value.Count;
+        variable->Int = value.Int;
+        if (value.VarType == TCType::String || !variable->Str.isNull())
+            variable->Str = std::move(value.Str);
+        return;
+    }
     assignValue(*variable, std::move(value), nullptr);
 }
 

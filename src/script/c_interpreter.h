@@ -79,7 +79,9 @@ private:
     TCVariableStore *store = nullptr;
     size_t base = 0;
     size_t count = 0;
-    size_t slotBase = 0;
+    TCVariable **frameSlots = nullptr;   // the slots of `function`'s names in this call
+    size_t slotChunk = 0;           // where the interpreter's slots stood before this stack
+    size_t slotMark = 0;
     const TCFunction *function = nullptr;   // whose slots this stack uses; null: none
 };
 
@@ -228,6 +230,8 @@ private:
     // The evaluator (c_evaluate.cpp); R: TCValue, or TCNoValue where the value is dropped.
     template <class R> R evaluate(const TCCode *code, TCVarStack &stack);
     TCValue evalExpression(const TCCode *code, TCVarStack &stack);
+    void runStatement(const TCCode *statement, TCVarStack &stack);
+    template <class R> R runStatementFor(const TCCode *statement, TCVarStack &stack);
     template <class R> R evalBlock(const TCCode *code, TCVarStack &stack);
     bool truth(const TCCode *expression, const TCCode *statement, TCVarStack &stack);
     template <class R> R evalIf(const TCCode *code, TCVarStack &stack);
@@ -247,7 +251,7 @@ private:
     TCValue evalNot(const TCCode *code, TCVarStack &stack);
     TCValue evalVariable(const TCCode *code, TCVarStack &stack);
     TCValue evalCall(const TCCode *code, TCVarStack &stack);
-    qint32 subscriptOf(const TCCode *target, TCVarStack &stack)
+    [[gnu::always_inline]] qint32 subscriptOf(const TCCode *target, TCVarStack &stack)
     {
         return target->First ? evalSubscript(target, stack) : -1;
     }
@@ -259,37 +263,88 @@ private:
         qint32 number;
         const QByteArray *text;
     };
-    bool readPlain(const TCCode *operand, TCVarStack &stack, Plain &out)
+    // Tests in the order of their frequency, not a switch: a jump through a table costs more
+    // here than the comparisons.
+    [[gnu::always_inline]] bool readPlain(const TCCode *operand, TCVarStack &stack, Plain &out)
     {
-        switch (operand->Op) {
-        case TCOp::IntLiteral: out = {TCType::Int, operand->Int, nullptr}; return true;
-        case TCOp::BoolLiteral: out = {TCType::Bool, operand->Int, nullptr}; return true;
-        case TCOp::StringLiteral: out = {TCType::String, 0, &operand->Source->Text}; return true;
-        case TCOp::Variable: {
+        const unsigned char op = operand->Op;
+        if (op == TCOp::Variable) {
             const TCVariable *variable = lookup(operand, stack);
             if (!variable || variable->IsArray)
                 return false;
             out = {variable->VarType, variable->Int, &variable->Str};
             return true;
         }
+        if (op == TCOp::IntLiteral) {
+            out = {TCType::Int, operand->Int, nullptr};
+            return true;
+        }
+        if (op == TCOp::StringLiteral) {
+            out = {TCType::String, 0, &operand->Source->Text};
+            return true;
+        }
+        if (op == TCOp::BoolLiteral) {
+            out = {TCType::Bool, operand->Int, nullptr};
+            return true;
+        }
+        if (op == TCOp::ArithmeticPlain) {   // only inside plain arithmetic (see TCOp)
+            qint32 number = 0;
+            if (!nestedArithmetic(operand, stack, number))
+                return false;
+            out = {TCType::Int, number, nullptr};
+            return true;
+        }
+        return false;
+    }
+    bool comparePlain(const TCCode *code, TCVarStack &stack, bool &result);
+    [[gnu::noinline]] bool nestedArithmetic(const TCCode *code, TCVarStack &stack, qint32 &result)
+    {
+        return arithmeticPlain(code, stack, result);
+    }
+    // Two plain int operands computed without values; false when the guard fails.
+    [[gnu::always_inline]] bool arithmeticPlain(const TCCode *code, TCVarStack &stack, qint32 &result)
+    {
+        Plain left;
+        Plain right;
+        if (!readPlain(code->First, stack, left) || !readPlain(code->First->Next, stack, right) ||
+            left.type != TCType::Int || right.type != TCType::Int)
+            return false;
+        result = intArithmetic(code->Kind, left.number, right.number, code->Source);
+        return true;
+    }
+
+    // The int shapes: an int literal, a plain int variable, arithmetic of two of them. False (with
+    // nothing evaluated) when the code is of another shape or its guard fails.
+    [[gnu::always_inline]] bool plainInt(const TCCode *code, TCVarStack &stack, qint32 &out)
+    {
+        switch (code->Op) {
+        case TCOp::IntLiteral: out = code->Int; return true;
+        case TCOp::Variable: {
+            if (code->First)
+                return false;
+            Plain plain;
+            if (!readPlain(code, stack, plain) || plain.type != TCType::Int)
+                return false;
+            out = plain.number;
+            return true;
+        }
+        case TCOp::ArithmeticPlain: return arithmeticPlain(code, stack, out);
         default: return false;
         }
     }
-    bool comparePlain(const TCCode *code, TCVarStack &stack, bool &result);
-    bool arithmeticPlain(const TCCode *code, TCVarStack &stack, qint32 &result);
-    bool plainInt(const TCCode *code, TCVarStack &stack, qint32 &out);
+
     bool storeInt(TCVariable *variable, qint32 subscript, qint32 number);
     // The variable a name refers to, found the way its code was compiled for.
-    TCVariable *lookup(const TCCode *code, TCVarStack &stack)
+    [[gnu::always_inline]] TCVariable *lookup(const TCCode *code, TCVarStack &stack)
     {
-        switch (code->Access) {
-        case TCAccess::Slot:
-            if (TCVariable *variable = m_slots[stack.slotBase + static_cast<size_t>(code->Slot)])
+        if (code->Access == TCAccess::Slot) {
+            if (TCVariable *variable = stack.frameSlots[code->Slot])
                 return variable;
-            [[fallthrough]];
-        case TCAccess::Global: return m_globalFirst[static_cast<size_t>(code->Symbol)];
-        default: return find(stack, code->Symbol);
+            return m_globalFirst[static_cast<size_t>(code->Symbol)];
         }
+        if (code->Access == TCAccess::Global)
+            return m_globalFirst[static_cast<size_t>(code->Symbol)];
+        return find(stack, code->Symbol);
     }
 
     // A call's stack starts empty at the top of the variables, with a cleared slot for every name
@@ -300,15 +355,18 @@ private:
         stack.base = m_variablesTop;
         stack.count = 0;
         stack.function = function;
-        stack.slotBase = m_slotsTop;
+        stack.slotChunk = m_slotChunk;
+        stack.slotMark = m_slotsTop;
         const size_t slotCount = function ? function->slotSymbols.size() : 0;
-        if (m_slots.size() < m_slotsTop + slotCount)
-            m_slots.resize(m_slotsTop + slotCount + 64);
-        TCVariable **cleared = m_slots.data() + m_slotsTop;
+        if (m_slotChunks.empty() || m_slotsTop + slotCount > m_slotChunks[m_slotChunk].size)
+            nextSlotChunk(slotCount);
+        TCVariable **cleared = m_slotChunks[m_slotChunk].entries.get() + m_slotsTop;
         for (size_t i = 0; i < slotCount; ++i)
             cleared[i] = nullptr;
         m_slotsTop += slotCount;
+        stack.frameSlots = cleared;
     }
+    void nextSlotChunk(size_t slotCount);
     // Removes the stack with its variables; their strings and elements are released.
     void popStack(TCVarStack &stack)
     {
@@ -320,10 +378,39 @@ private:
                 releaseElements(variable);
         }
         m_variablesTop = stack.base;
-        m_slotsTop = stack.slotBase;
+        m_slotChunk = stack.slotChunk;
+        m_slotsTop = stack.slotMark;
         stack.count = 0;
     }
     void bindArgument(TCVarStack &stack, const TCFunction &function, int index, TCValue &&value);
+    void bindString(TCVarStack &stack, const TCFunction &function, int index, const QByteArray &text);
+    TCVariable *parameterVariable(TCVarStack &stack, const TCFunction &function, int index);
+    // The first variable of a slot's name in the innermost call's stack (its slot is empty): an
+    // int scalar until it is given its type. The general appendVariable without its searches.
+    TCVariable &newSlotVariable(TCVarStack &stack, int symbol, size_t slot)
+    {
+        const size_t index = stack.base + stack.count;
+        TCVariable &variable = m_variables.extend(index);
+        m_variablesTop = index + 1;
+        ++stack.count;
+        resetVariable(variable, symbol);
+        stack.frameSlots[slot] = &variable;
+        return variable;
+    }
+    // A variable taken into use: an int scalar 0 of the name, without storage.
+    void resetVariable(TCVariable &variable, int symbol)
+    {
+        variable.Symbol = symbol;
+        variable.VarType = TCType::Int;
+        variable.IsArray = false;
+        variable.Unreachable = false;
+        variable.Count = 0;
+        variable.Int = 0;
+        if (!variable.Str.isNull())
+            variable.Str = QByteArray();
+        if (variable.Elements)
+            releaseElements(variable);
+    }
 
     int symbolOf(const QByteArray &name);
     int findSymbol(const QByteArray &name) const;
@@ -379,8 +466,15 @@ private:
 
     TCVariableStore m_variables;          // the stacks of all active calls, innermost last
     size_t m_variablesTop = 0;
-    std::vector<TCVariable *> m_slots;    // per active call: slot -> the first variable of its name
-    size_t m_slotsTop = 0;
+    // Per active call: slot -> the first variable of its name. A call's slots lie in one chunk
+    // and never move while it runs, so its stack keeps a pointer to them.
+    struct SlotChunk {
+        std::unique_ptr<TCVariable *[]> entries;
+        size_t size = 0;
+    };
+    std::vector<SlotChunk> m_slotChunks;
+    size_t m_slotChunk = 0;   // the chunk in use
+    size_t m_slotsTop = 0;    // slots used in it
     int m_depth = 0;
     const TCNode *m_hostCall = nullptr;   // the call node of the running host function
     quintptr m_stackLimit = 0;   // lowest address the evaluator may use on this thread's stack

@@ -49,13 +49,23 @@ TCVariable *TCInterpreterEx::find(TCVarStack &stack, int symbol)
 }
 
 // The lookup by name of the host's operations: a call's own few variables are compared by name,
-// which costs less than hashing it; the globals are found through the symbol table.
+// which costs less than hashing it (names are short: length and bytes compared here, without a
+// call); the globals are found through the symbol table.
 TCVariable *TCInterpreterEx::findNamed(TCVarStack &stack, const QByteArray &name)
 {
     if (stack.store != &m_globals) {
+        const qsizetype size = name.size();
+        const char *bytes = name.constData();
         for (size_t i = stack.base; i < stack.base + stack.count; ++i) {
             TCVariable &variable = (*stack.store)[i];
-            if (nameOf(variable.Symbol) == name)
+            const QByteArray &own = nameOf(variable.Symbol);
+            if (own.size() != size)
+                continue;
+            const char *ownBytes = own.constData();
+            qsizetype k = 0;
+            while (k < size && ownBytes[k] == bytes[k])
+                ++k;
+            if (k == size)
                 return &variable;
         }
     }
@@ -70,16 +80,7 @@ TCVariable &TCInterpreterEx::appendVariable(TCVarStack &stack, int symbol, int s
     if (&store == &m_variables)
         m_variablesTop = index + 1;
     ++stack.count;
-    variable.Symbol = symbol;
-    variable.VarType = TCType::Int;
-    variable.IsArray = false;
-    variable.Unreachable = false;
-    variable.Count = 0;
-    variable.Int = 0;
-    if (!variable.Str.isNull())
-        variable.Str = QByteArray();
-    if (variable.Elements)
-        releaseElements(variable);
+    resetVariable(variable, symbol);
 
     // Remember where the name is first found, for the slots and the globals.
     if (&store == &m_globals) {
@@ -98,7 +99,7 @@ TCVariable &TCInterpreterEx::appendVariable(TCVarStack &stack, int symbol, int s
         }
     }
     if (slot >= 0) {
-        TCVariable *&first = m_slots[stack.slotBase + static_cast<size_t>(slot)];
+        TCVariable *&first = stack.frameSlots[slot];
         if (!first)
             first = &variable;
     }
@@ -111,11 +112,19 @@ void TCInterpreterEx::declareName(TCVarStack &stack, const TCCode *identifier, i
 {
     const int symbol = identifier->Symbol;
     const bool ownSlot = identifier->Access == TCAccess::Slot && stack.function;
+    if (ownSlot && !isArray && stack.store == &m_variables) {
+        // the common case, a scalar local: its slot tells whether the name is there already
+        const size_t slot = static_cast<size_t>(identifier->Slot);
+        if (!stack.frameSlots[slot]) {
+            newSlotVariable(stack, symbol, slot).VarType = type;
+            return;
+        }
+    }
     bool alreadyThere = false;
     if (stack.store == &m_globals) {
         alreadyThere = findGlobal(symbol) != nullptr;
     } else if (ownSlot) {
-        alreadyThere = m_slots[stack.slotBase + static_cast<size_t>(identifier->Slot)] != nullptr;
+        alreadyThere = stack.frameSlots[identifier->Slot] != nullptr;
     } else {
         for (size_t i = stack.base; i < stack.base + stack.count && !alreadyThere; ++i)
             alreadyThere = (*stack.store)[i].Symbol == symbol;
@@ -355,7 +364,7 @@ qint32 TCInterpreterEx::GetVarInt(TCVarStack &stack, const QByteArray &name, qin
         return 0;
     }
     if (!variable->IsArray)
-        return intFrom(variable->VarType, variable->Int, variable->Str);
+        return variable->VarType == TCType::Int ? variable->Int : intFrom(variable->VarType, variable->Int, variable->Str);
     const TCValue value = valueOf(*variable, subscript < -1 ? -1 : subscript);
     return intFrom(value.VarType, value.Int, value.Str);
 }
@@ -381,7 +390,7 @@ QByteArray TCInterpreterEx::GetVarString(TCVarStack &stack, const QByteArray &na
         return QByteArray();
     }
     if (!variable->IsArray)
-        return stringFrom(variable->VarType, variable->Int, variable->Str);
+        return variable->VarType == TCType::String ? variable->Str : stringFrom(variable->VarType, variable->Int, variable->Str);
     const TCValue value = valueOf(*variable, subscript < -1 ? -1 : subscript);
     return stringFrom(value.VarType, value.Int, value.Str);
 }
