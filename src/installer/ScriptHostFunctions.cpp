@@ -7,6 +7,7 @@
 #include "platform/Md5.h"
 #include "platform/MessageService.h"
 
+#include <charconv>
 #include <vector>
 
 namespace {
@@ -31,6 +32,14 @@ const QByteArray &oneByteString(qint32 code)
     return strings[static_cast<size_t>(code & 0xFF)];
 }
 
+// inttostr's text, written in place: QByteArray::number goes the long way round for a number.
+QByteArray decimalText(qint32 number)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return QByteArray(digits, end - digits);
+}
+
 } // namespace
 
 QByteArray replaceInScriptText(const QByteArray &text, const QByteArray &from, const QByteArray &to)
@@ -40,13 +49,22 @@ QByteArray replaceInScriptText(const QByteArray &text, const QByteArray &from, c
     qsizetype at = text.indexOf(from);
     if (at < 0)
         return cutString(text);   // nothing to replace, in either way of replacing
-    QByteArray work = text;
     if (to.contains(from)) {
+        QByteArray work = text;
         work.replace(from, to);
         return cutString(work);
     }
-    // Text before the first occurrence cannot hold one, so after a replacement at `at` the next
-    // first occurrence starts no earlier than at - |from| + 1.
+    if (text.size() > kReplaceLimit)
+        return cutString(text);
+    // The first replacement builds the working text in one piece (no copy of the shared text
+    // that the replacement would copy again). Text before the first occurrence cannot hold one,
+    // so after a replacement at `at` the next first occurrence starts no earlier than
+    // at - |from| + 1.
+    QByteArray work;
+    work.reserve(text.size() - from.size() + to.size());
+    work.append(text.constData(), at).append(to).append(text.constData() + at + from.size(),
+                                                         text.size() - at - from.size());
+    at = work.indexOf(from, std::max<qsizetype>(0, at - from.size() + 1));
     while (at >= 0 && work.size() <= kReplaceLimit) {
         work.replace(at, from.size(), to);
         at = work.indexOf(from, std::max<qsizetype>(0, at - from.size() + 1));
@@ -66,12 +84,12 @@ void installBasicScriptFunctions(ScriptHost &host)
 {
     TCInterpreterEx &in = host.interpreter();
     host.setHandler("messageBox", [&in](TCVarStack &args) {
-        showMessage({QStringLiteral("Messagebox"), decodeWindows1252(in.GetVarString(args, "s1", -1)),
+        showMessage({QStringLiteral("Messagebox"), decodeWindows1252(in.GetVarText(args, "s1", -1)),
                      MessageIcon::None, MessageButtons::Ok});
         return nothing();
     });
     host.setHandler("askYesNo", [&in](TCVarStack &args) -> std::optional<TCValue> {
-        const bool yes = askYesNo(QStringLiteral("Frage"), decodeWindows1252(in.GetVarString(args, "text", -1)),
+        const bool yes = askYesNo(QStringLiteral("Frage"), decodeWindows1252(in.GetVarText(args, "text", -1)),
                                   MessageAnswer::Yes, MessageIcon::Question);
         return NewBoolData(yes);
     });
@@ -79,16 +97,16 @@ void installBasicScriptFunctions(ScriptHost &host)
         return NewStringData(oneByteString(in.GetVarInt(args, "i1", -1)));
     });
     host.setHandler("inttostr", [&in](TCVarStack &args) -> std::optional<TCValue> {
-        return NewStringData(QByteArray::number(in.GetVarInt(args, "i1", -1)));
+        return NewStringData(decimalText(in.GetVarInt(args, "i1", -1)));
     });
     host.setHandler("replace", [&in](TCVarStack &args) -> std::optional<TCValue> {
-        const QByteArray text = in.GetVarString(args, "s1", -1);
-        const QByteArray from = in.GetVarString(args, "s2", -1);
-        const QByteArray to = in.GetVarString(args, "s3", -1);
+        const TCVarText text = in.GetVarText(args, "s1", -1);
+        const TCVarText from = in.GetVarText(args, "s2", -1);
+        const TCVarText to = in.GetVarText(args, "s3", -1);
         return NewStringData(replaceInScriptText(text, from, to));
     });
     host.setHandler("MD5", [&in](TCVarStack &args) -> std::optional<TCValue> {
-        return NewStringData(Md5Hex(in.GetVarString(args, "text", -1)).toLatin1());
+        return NewStringData(Md5Hex(in.GetVarText(args, "text", -1)).toLatin1());
     });
     host.setHandler("gettickcount", [](TCVarStack &) -> std::optional<TCValue> {
         return NewIntData(static_cast<qint32>(appClock().tickCount()));

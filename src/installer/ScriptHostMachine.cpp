@@ -73,10 +73,10 @@ void installFolderQuestions(ScriptHost &host)
         return stringArray(subFolderNames(existingSpecialFolder(SpecialFolder::StartMenuPrograms), kStartMenuItemLimit));
     });
     host.setHandler("directoryExists", [&in](TCVarStack &args) -> std::optional<TCValue> {
-        return NewBoolData(QFileInfo(scriptFilePath(in.GetVarString(args, "dir", -1))).isDir());
+        return NewBoolData(QFileInfo(scriptFilePath(in.GetVarText(args, "dir", -1))).isDir());
     });
     host.setHandler("extractFileDrive", [&in](TCVarStack &args) -> std::optional<TCValue> {
-        return NewStringData(extractFileDrive(in.GetVarString(args, "name", -1)));
+        return NewStringData(extractFileDrive(in.GetVarText(args, "name", -1)));
     });
 }
 
@@ -86,22 +86,22 @@ void installChanges(ScriptHost &host, const TXML &package, UninstallData &uninst
     auto installer = std::make_shared<PackageFileInstaller>(package);
     host.setHandler("installFile", [&in, installer, &uninstall](TCVarStack &args) {
         const QByteArray path = in.GetVarString(args, "s1", -1);
-        installer->install(path, scriptFilePath(in.GetVarString(args, "s2", -1)), uninstall);
+        installer->install(path, scriptFilePath(in.GetVarText(args, "s2", -1)), uninstall);
         return nothing();
     });
     host.setHandler("createLink", [&in, &uninstall](TCVarStack &args) {
-        const QString file = scriptFilePath(in.GetVarString(args, "s1", -1));
-        createDesktopLink(file, scriptTarget(in.GetVarString(args, "s2", -1)), uninstall);
+        const QString file = scriptFilePath(in.GetVarText(args, "s1", -1));
+        createDesktopLink(file, scriptTarget(in.GetVarText(args, "s2", -1)), uninstall);
         return nothing();
     });
     host.setHandler("writeRegistryString", [&in, &uninstall](TCVarStack &args) {
-        writeScriptRegistryString(in.GetVarString(args, "s1", -1), in.GetVarString(args, "s2", -1), uninstall);
+        writeScriptRegistryString(in.GetVarText(args, "s1", -1), in.GetVarText(args, "s2", -1), uninstall);
         return nothing();
     });
     host.setHandler("shellExecute", [&in](TCVarStack &args) {
-        const QString file = scriptTarget(in.GetVarString(args, "file", -1));
-        const QString parameters = decodeWindows1252(in.GetVarString(args, "parameters", -1));
-        shellOpen(file, parameters, scriptFilePath(in.GetVarString(args, "directory", -1)));
+        const QString file = scriptTarget(in.GetVarText(args, "file", -1));
+        const QString parameters = decodeWindows1252(in.GetVarText(args, "parameters", -1));
+        shellOpen(file, parameters, scriptFilePath(in.GetVarText(args, "directory", -1)));
         return nothing();
     });
 }
@@ -110,11 +110,11 @@ void installUninstallData(ScriptHost &host, UninstallData &uninstall)
 {
     TCInterpreterEx &in = host.interpreter();
     host.setHandler("addToUninstallData", [&in, &uninstall](TCVarStack &args) {
-        uninstall.addLine(in.GetVarString(args, "s1", -1), in.GetVarString(args, "s2", -1));
+        uninstall.addLine(in.GetVarText(args, "s1", -1), in.GetVarText(args, "s2", -1));
         return nothing();
     });
     host.setHandler("saveUninstallData", [&in, &uninstall](TCVarStack &args) {
-        const QString file = scriptFilePath(in.GetVarString(args, "s1", -1));
+        const QString file = scriptFilePath(in.GetVarText(args, "s1", -1));
         QString reason;
         if (!uninstall.save(file, &reason))
             throw ScriptHostError(QStringLiteral("Konnte die Datei \"%1\" nicht schreiben: %2").arg(file, reason));

@@ -224,7 +224,7 @@ void installObjectFunctions(ScriptHost &host, ControlsHost &controls)
         if (!list)
             throw wrongKind(name, object, QStringLiteral("Listenfeld"));
         for (int i = 1; i <= count; ++i)
-            list->addItem(decodeScriptText(in.GetVarString(args, "array", i)));
+            list->addItem(decodeScriptText(in.GetVarText(args, "array", i)));
         return nothing();
     });
     host.setHandler("getListBoxCurrentItem", [&controls](TCVarStack &args) -> std::optional<TCValue> {

@@ -9,6 +9,7 @@
 #include "c_values.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <deque>
 #include <functional>
@@ -30,6 +31,23 @@ struct TCVariable {
 };
 
 struct TCFunction;
+
+// A string read by name for a look during a host call (GetVarText): the variable's own text in
+// place when it holds a string, else the converted text held here. It does not copy the
+// variable's text, so it must not outlive the host call nor be kept across script code that
+// may assign the variable.
+class TCVarText {
+public:
+    explicit TCVarText(const QByteArray *inPlace) : m_inPlace(inPlace) {}
+    explicit TCVarText(QByteArray converted) : m_converted(std::move(converted)) {}
+    const QByteArray &text() const { return m_inPlace ? *m_inPlace : m_converted; }
+    operator const QByteArray &() const { return text(); }
+    operator QByteArrayView() const { return text(); }
+
+private:
+    const QByteArray *m_inPlace = nullptr;
+    QByteArray m_converted;
+};
 
 // Variables in chunks, so a variable never moves while it exists (lookups hand out pointers
 // that stay valid while further calls push their stacks).
@@ -186,6 +204,13 @@ public:
     QByteArray GetVarString(TCVarStack &stack, const char *name, qint32 subscript)
     {
         return GetVarString(stack, QByteArray::fromRawData(name, qstrlen(name)), subscript);
+    }
+    // GetVarString without the copy (and its reference count) for a text only looked at during a
+    // host call: the same lookup, messages and conversions.
+    TCVarText GetVarText(TCVarStack &stack, const QByteArray &name, qint32 subscript);
+    TCVarText GetVarText(TCVarStack &stack, const char *name, qint32 subscript)
+    {
+        return GetVarText(stack, QByteArray::fromRawData(name, qstrlen(name)), subscript);
     }
     void SetVarInt(TCVarStack &stack, const QByteArray &name, qint32 subscript, qint32 value);
     void SetVarBool(TCVarStack &stack, const QByteArray &name, qint32 subscript, bool value);

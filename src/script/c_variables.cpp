@@ -395,6 +395,14 @@ QByteArray TCInterpreterEx::GetVarString(TCVarStack &stack, const QByteArray &na
     return stringFrom(value.VarType, value.Int, value.Str);
 }
 
+TCVarText TCInterpreterEx::GetVarText(TCVarStack &stack, const QByteArray &name, qint32 subscript)
+{
+    TCVariable *variable = findNamed(stack, name);
+    if (variable && !variable->IsArray && variable->VarType == TCType::String)
+        return TCVarText(&variable->Str);
+    return TCVarText(GetVarString(stack, name, subscript));
+}
+
 void TCInterpreterEx::SetVarInt(TCVarStack &stack, const QByteArray &name, qint32 subscript, qint32 value)
 {
     if (TCVariable *variable = findNamed(stack, name))
