@@ -8,6 +8,7 @@
 #include "platform/MessageService.h"
 
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -19,14 +20,26 @@ std::optional<TCValue> nothing()
     return std::nullopt;
 }
 
-// chr's results: the 256 one-byte strings made once and shared, so a call allocates nothing.
+// chr's results: the 256 one-byte strings over static bytes, so a call neither allocates nor
+// counts references (a copy of raw data shares the bytes without a count; a change copies
+// them). Each byte is followed by a 0, as in a string of its own.
+struct OneByteStrings {
+    char bytes[256][2] = {};
+    constexpr OneByteStrings()
+    {
+        for (int byte = 0; byte < 256; ++byte)
+            bytes[byte][0] = static_cast<char>(byte);
+    }
+};
+
 const QByteArray &oneByteString(qint32 code)
 {
+    static constexpr OneByteStrings storage;
     static const std::vector<QByteArray> strings = [] {
         std::vector<QByteArray> all;
         all.reserve(256);
         for (int byte = 0; byte < 256; ++byte)
-            all.emplace_back(1, static_cast<char>(byte));
+            all.push_back(QByteArray::fromRawData(storage.bytes[byte], 1));
         return all;
     }();
     return strings[static_cast<size_t>(code & 0xFF)];
@@ -60,10 +73,12 @@ QByteArray replaceInScriptText(const QByteArray &text, const QByteArray &from, c
     // that the replacement would copy again). Text before the first occurrence cannot hold one,
     // so after a replacement at `at` the next first occurrence starts no earlier than
     // at - |from| + 1.
-    QByteArray work;
-    work.reserve(text.size() - from.size() + to.size());
-    work.append(text.constData(), at).append(to).append(text.constData() + at + from.size(),
-                                                         text.size() - at - from.size());
+    const qsizetype rest = text.size() - at - from.size();
+    QByteArray work(at + to.size() + rest, Qt::Uninitialized);
+    char *out = work.data();
+    std::memcpy(out, text.constData(), static_cast<size_t>(at));
+    std::memcpy(out + at, to.constData(), static_cast<size_t>(to.size()));
+    std::memcpy(out + at + to.size(), text.constData() + at + from.size(), static_cast<size_t>(rest));
     at = work.indexOf(from, std::max<qsizetype>(0, at - from.size() + 1));
     while (at >= 0 && work.size() <= kReplaceLimit) {
         work.replace(at, from.size(), to);
