@@ -52,12 +52,18 @@ std::optional<TCValue> ScriptHost::CInterpreterEx1ExecuteCustomFunction(TCInterp
 }
 
 // A handler's call: the steps after it run also when it fails; an error is marked with the
-// function's name unless it names one already.
+// function's name unless it names one already. The result is made in place, never moved.
 std::optional<TCValue> ScriptHost::run(const QByteArray &name, const Handler &handler, TCVarStack &localstack)
 {
-    std::optional<TCValue> result;
+    std::optional<TCValue> result = callHandler(name, handler, localstack);
+    afterCall();
+    return result;
+}
+
+std::optional<TCValue> ScriptHost::callHandler(const QByteArray &name, const Handler &handler, TCVarStack &localstack)
+{
     try {
-        result = handler(localstack);
+        return handler(localstack);
     } catch (const ScriptHostError &error) {
         afterCall();
         if (!error.function().isEmpty())
@@ -67,8 +73,6 @@ std::optional<TCValue> ScriptHost::run(const QByteArray &name, const Handler &ha
         afterCall();
         throw;
     }
-    afterCall();
-    return result;
 }
 
 void ScriptHost::afterCall()

@@ -42,6 +42,8 @@ public:
 
 private:
     std::optional<TCValue> run(const QByteArray &name, const Handler &handler, TCVarStack &localstack);
+    // The handler alone; when it fails, the steps after it run before the error leaves.
+    std::optional<TCValue> callHandler(const QByteArray &name, const Handler &handler, TCVarStack &localstack);
     void afterCall();
 
     TCInterpreterEx &m_interpreter;
