@@ -147,6 +147,7 @@ void TCInterpreterEx::layOutFunction(TCFunction &function)
         const int symbol = addSlot(param.Name);
         function.paramSymbols.push_back(symbol);
         function.paramSlots.push_back(slotBySymbol.value(symbol));
+        function.paramKeys.push_back(nameKey(param.Name));
     }
     if (!function.Definition)
         return;

@@ -124,6 +124,9 @@ struct TCFunction {
     std::function<std::optional<TCValue>(TCVarStack &localstack)> Handler;
     std::vector<int> paramSymbols;
     std::vector<int> paramSlots;
+    // Each parameter's name as a number (its first 8 bytes), so a host function's handler finds
+    // its arguments by name with a comparison of numbers.
+    std::vector<quint64> paramKeys;
 };
 
 // What a statement yields where nobody uses its value: nothing, at no cost.
@@ -445,6 +448,7 @@ private:
 
     TCVariable *find(TCVarStack &stack, int symbol);
     TCVariable *findNamed(TCVarStack &stack, const QByteArray &name);
+    static quint64 nameKey(const QByteArray &name);
     TCVariable *findGlobal(int symbol);
     // A new variable at the end of a stack; `slot`: the name's slot in the stack's function when
     // known, -1 to look it up.

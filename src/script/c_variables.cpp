@@ -8,6 +8,8 @@
 #include "platform/Codec.h"
 #include "platform/MessageService.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype kDeclaredArraySize = 100;
@@ -51,8 +53,35 @@ TCVariable *TCInterpreterEx::find(TCVarStack &stack, int symbol)
 // The lookup by name of the host's operations: a call's own few variables are compared by name,
 // which costs less than hashing it (names are short: length and bytes compared here, without a
 // call); the globals are found through the symbol table.
+quint64 TCInterpreterEx::nameKey(const QByteArray &name)
+{
+    // Built in a register: bytes copied to memory and read back as one number stall the load.
+    quint64 key = 0;
+    const char *bytes = name.constData();
+    const qsizetype size = std::min<qsizetype>(name.size(), sizeof key);
+    for (qsizetype k = 0; k < size; ++k)
+        key |= quint64(static_cast<unsigned char>(bytes[k])) << (8 * k);
+    return key;
+}
+
 TCVariable *TCInterpreterEx::findNamed(TCVarStack &stack, const QByteArray &name)
 {
+    const TCFunction *function = stack.function;
+    if (function && !function->Definition && name.size() <= qsizetype(sizeof(quint64)) && stack.store != &m_globals) {
+        // A host function's stack holds just its parameters, each the first of its name in its
+        // slot: a parameter's name finds its variable there, or, before it is bound, the global.
+        const quint64 key = nameKey(name);
+        for (size_t i = 0; i < function->paramKeys.size(); ++i) {
+            if (function->paramKeys[i] != key)
+                continue;
+            const int symbol = function->paramSymbols[i];
+            if (nameOf(symbol).size() != name.size())
+                continue;
+            if (TCVariable *variable = stack.frameSlots[function->paramSlots[i]])
+                return variable;
+            break;
+        }
+    }
     if (stack.store != &m_globals) {
         const qsizetype size = name.size();
         const char *bytes = name.constData();
