@@ -382,6 +382,28 @@ TEST_F(ScriptFixture, HandlerGivenAtRegistrationIsCalledDirectly)
     EXPECT_TRUE(hostCalls.isEmpty());
 }
 
+// Parameters are found by name through their first 8 bytes: names that share them, a prefix
+// of a parameter's name and a global's name must still find their own variables.
+TEST_F(ScriptFixture, HandlerFindsEachParameterByItsWholeName)
+{
+    QByteArray seen;
+    onInitialize = [&seen](TCInterpreterEx &sender) {
+        sender.RegisterFunction("show", TCType::Void,
+                                {TCInterpreterEx::MakeParam("abcdefghX", TCType::String),
+                                 TCInterpreterEx::MakeParam("abcdefgh", TCType::String),
+                                 TCInterpreterEx::MakeParam("n", TCType::Int)},
+                                [&sender, &seen](TCVarStack &stack) -> std::optional<TCValue> {
+                                    for (const char *name : {"abcdefgh", "abcdefghX", "n", "abcdefg", "abcdefghY"})
+                                        seen += sender.GetVarText(stack, name, -1).text() + '|';
+                                    return std::nullopt;
+                                });
+    };
+    load("string abcdefg; string abcdefghY; string n;"
+         "void main() { abcdefg = \"g7\"; abcdefghY = \"gY\"; n = \"gn\"; show(\"p9\", \"p8\", 7); }");
+    run();
+    EXPECT_EQ(seen, QByteArray("p8|p9|7|g7|gY|"));
+}
+
 } // namespace
 
 TEST_F(ScriptFixture, StepBudgetEndsEndlessLoopsAndRecursion)
