@@ -146,24 +146,19 @@ bool RegistryKey::open(RegistryRoot root, const QString &keyPath, bool create)
 
 std::optional<QString> RegistryKey::readString(const QString &name) const
 {
+    return readText(name).text;
+}
+
+RegistryKey::StoredText RegistryKey::readText(const QString &name) const
+{
     if (!m_open)
-        return std::nullopt;
+        return {};
     KeyPlace place = placeOf(m_root, m_keyPath);
     place.settings->beginGroup(place.group);
     const QVariant value = place.settings->value(valueKey(name));
     if (!value.isValid())
-        return builtInValue(m_root, m_keyPath, name);
-    return value.toString();
-}
-
-bool RegistryKey::holdsOtherThanText(const QString &name) const
-{
-    if (!m_open)
-        return false;
-    KeyPlace place = placeOf(m_root, m_keyPath);
-    place.settings->beginGroup(place.group);
-    const QVariant value = place.settings->value(valueKey(name));
-    return value.isValid() && value.typeId() != QMetaType::QString;
+        return {builtInValue(m_root, m_keyPath, name)};
+    return {value.toString(), value.typeId() != QMetaType::QString};
 }
 
 bool RegistryKey::writeString(const QString &name, const QString &value)

@@ -43,9 +43,13 @@ public:
 
     // The value's text, or nothing when the value does not exist.
     std::optional<QString> readString(const QString &name) const;
-    // Whether the value exists but holds something other than text (a list, binary data or
-    // another type written into the store by hand), which readString cannot give faithfully.
-    bool holdsOtherThanText(const QString &name) const;
+    // The same read, also telling whether the value holds something other than text (a list,
+    // binary data or another type written into the store by hand), whose text is not faithful.
+    struct StoredText {
+        std::optional<QString> text;
+        bool otherThanText = false;
+    };
+    StoredText readText(const QString &name) const;
     // Creates or replaces a string value; false when the store could not be written.
     bool writeString(const QString &name, const QString &value);
 

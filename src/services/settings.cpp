@@ -21,13 +21,14 @@ QString ReadSetting(const QString &name)
     RegistryKey key;
     if (!openSettingsKey(key, false))
         return {};
-    if (key.holdsOtherThanText(name)) {
+    const RegistryKey::StoredText stored = key.readText(name);
+    if (stored.otherThanText) {
         // The read fails with the store's message; the game goes on as if the value were not
         // stored, and the value stays as it is until the game writes it anew.
         showError(GetText(TextId::ErrorCaption), QStringLiteral("Invalid data type for '%1'").arg(name));
         return {};
     }
-    return key.readString(name).value_or(QString());
+    return stored.text.value_or(QString());
 }
 
 bool WriteSetting(const QString &name, const QString &value)
